@@ -1,0 +1,2 @@
+tessaro_add_test(test_cube_orientation SOURCES test_cube_orientation.cpp)
+tessaro_add_test(test_board SOURCES test_board.cpp)
