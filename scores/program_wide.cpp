@@ -1,0 +1,8 @@
+#include "scores/program_wide.h"
+
+namespace tessaro {
+
+std::int16_t ElapsedSeconds = 0;
+std::int16_t TenthBestTime = 0;
+
+} // namespace tessaro

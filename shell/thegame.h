@@ -1,0 +1,143 @@
+#pragma once
+
+#include "model/board.h"
+#include "view/box_places.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class PictureBox;
+class CommandButton;
+class TextBox;
+class SoundDevice;
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+class congrat;
+class besttime;
+class stepyshow;
+
+// The game's one working window: the block, the arrows, the inspector, the clock, the
+// buttons, the read-me text, the four timers and the two sound devices.
+// Its handlers are spread over the folders of the areas they serve.
+class Thegame : public QWidget {
+    Q_OBJECT
+public:
+    explicit Thegame(QWidget* parent = nullptr);
+    ~Thegame() override;
+
+    // The load step: sounds, then the best-times file and the tenth best time.
+    void load();
+
+    // ---- Game state; every integer is 0 when the window opens.
+    tessaro::Board board;
+    qint16 SolvedFlag = 0;
+    qint16 PracticeFlag = 0;
+    qint16 ShufflingFlag = 0;
+    qint16 ShuffleCount = 0;
+    qint16 MutedFlag = 0;
+
+    // ---- Controls, named as the player-facing layout names them (also their objectName).
+    PictureBox* backgame = nullptr;
+    PictureBox *c11 = nullptr, *c12 = nullptr, *c13 = nullptr;
+    PictureBox *c21 = nullptr, *c22 = nullptr, *c23 = nullptr;
+    PictureBox *c31 = nullptr, *c32 = nullptr, *c33 = nullptr;
+    PictureBox *xc11 = nullptr, *xc12 = nullptr, *xc13 = nullptr, *xc14 = nullptr;
+    PictureBox *xc24 = nullptr, *xc34 = nullptr, *xc44 = nullptr;
+    PictureBox *shadvertical = nullptr, *shadhorizon = nullptr;
+    PictureBox *up1 = nullptr, *up2 = nullptr, *up3 = nullptr;
+    PictureBox *dn1 = nullptr, *dn2 = nullptr, *dn3 = nullptr;
+    PictureBox *lft1 = nullptr, *lft2 = nullptr, *lft3 = nullptr;
+    PictureBox *rt1 = nullptr, *rt2 = nullptr, *rt3 = nullptr;
+    PictureBox *demo11 = nullptr, *demo12 = nullptr, *demo21 = nullptr, *demo2 = nullptr;
+    PictureBox *demortarrow = nullptr, *demuparrow = nullptr, *demobkarrow = nullptr;
+    QLabel* tim = nullptr;
+    TextBox* time = nullptr;
+    TextBox* result = nullptr;
+    PictureBox* indicate = nullptr;
+    CommandButton *newgame = nullptr, *practice = nullptr, *Start = nullptr, *quit = nullptr;
+    CommandButton *mutebuton = nullptr, *bestt = nullptr, *help = nullptr, *readme = nullptr;
+    CommandButton *step = nullptr, *closeread = nullptr;
+    QPlainTextEdit* read = nullptr;
+    QTimer *Shufle1 = nullptr, *shufle2 = nullptr, *repeatshuflsound = nullptr, *counter = nullptr;
+    SoundDevice *effectsturn = nullptr, *effectsshufll = nullptr;
+
+    // Secondary windows, loaded on first use.
+    QPointer<congrat> congratWindow;
+    QPointer<besttime> besttimeWindow;
+    QPointer<stepyshow> keysWindow;
+
+    // ---- Lookups.
+    PictureBox* blockBox(tessaro::BlockBox box) const;
+    PictureBox* inspectorBox(tessaro::InspectorBox box) const;
+    PictureBox* arrow(tessaro::TurnCommand command) const;
+    PictureBox* frontFace(tessaro::CubePlace place) const;
+    // The twelve arrows switched together, in the given command order (enable: then shown).
+    void setArrowsEnabled(bool enabled, const std::array<tessaro::TurnCommand, 12>& order);
+
+    // ---- Block pictures (view/block_pictures.cpp).
+    void ShowStartPose();
+    void RefreshBlockPictures(tessaro::TurnCommand command);
+
+    // ---- Cube inspector (view/cube_inspector.cpp).
+    void InspectCube(tessaro::CubePlace place);
+    void BlankInspector();
+
+    // ---- Arrow pad (view/arrow_pad.cpp).
+    void arrowMouseMove(tessaro::TurnCommand command);
+    void arrowMouseDown(tessaro::TurnCommand command);
+    void arrowMouseUp(tessaro::TurnCommand command);
+    void arrowClick(tessaro::TurnCommand command);
+    // The pointer over the background, a front face or the corner and right strip.
+    void ClearArrowBorders();
+
+    // ---- Game phases, shuffle, clock, solved result (game/).
+    void newgameClick();
+    void practiceClick();
+    void StartClick();
+    void Shufle1Tick();
+    void shufle2Tick();
+    void repeatshuflsoundTick();
+    void counterTick();
+    void ShowSolvedResult();
+    // Draws r uniform in [0, 1) for a shuffle tick; tests replace it with a known sequence.
+    std::function<float()> shuffleDraw;
+
+    // ---- Sound (sound/sound_effects.cpp).
+    void SetUpSounds();
+    void PlayTurnSound();
+    void RewindTurnSound();
+    void RestartShuffleSound();
+    void EndShuffleSounds();
+    void ToggleMute();
+    void ReleaseSounds();
+
+    // ---- Best times (scores/best_times_hooks.cpp).
+    void LoadBestTimes();  // the file made if missing, then the tenth best time read
+    void OpenNameEntry();  // a solved game beat the tenth best time
+    void besttClick();
+
+    // ---- Help corner (shell/help_corner.cpp).
+    void helpClick();
+    void readmeClick();
+    void closereadClick();
+    void stepClick();
+
+    // ---- Leaving (shell/thegame_lifetime.cpp).
+    void quitClick();
+
+signals:
+    // The window was closed with its close box and has released its sounds.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectEvents();
+};
