@@ -1,12 +1,20 @@
+#include "shell/fonts.h"
+#include "shell/startup.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tessaro"));
-    window.setFixedSize(792, 573);
-    window.show();
+    // Windows without a taskbar entry do not count for that rule; the game ends it itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    fonts::installSubstitutions();
+
+    Startup startup;
+    QObject::connect(&startup, &Startup::finished, &app, [] { QCoreApplication::exit(0); });
+    startup.showWelcome();
     return app.exec();
 }

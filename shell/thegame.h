@@ -136,8 +136,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
     void connectEvents();
+    void shuffleStep(QTimer* self, QTimer* other, tessaro::TurnCommand (*moveFor)(int));
+    void endShuffle();
 };

@@ -1,0 +1,61 @@
+// New Game, Practice and Start.
+#include "shell/thegame.h"
+
+#include "scores/program_wide.h"
+#include "shell/command_button.h"
+#include "shell/text_box.h"
+#include "view/picture_box.h"
+
+#include <QTimer>
+
+using namespace tessaro;
+
+namespace {
+using C = TurnCommand;
+// The order in which New Game, Practice and the time limit switch the arrows.
+constexpr std::array<TurnCommand, 12> PhaseArrowOrder = {C::dn1,  C::dn2,  C::dn3, C::lft1, C::lft2, C::lft3,
+                                                         C::rt1,  C::rt2,  C::rt3, C::up1,  C::up2,  C::up3};
+} // namespace
+
+void Thegame::newgameClick()
+{
+    ShowStartPose();
+    board.reset();
+    Start->setEnabled(true);
+    Start->show();
+    newgame->setEnabled(false);
+    practice->setEnabled(false);
+    newgame->hide();
+    practice->hide();
+    setArrowsEnabled(false, PhaseArrowOrder);
+    counter->stop();
+    time->setText(QStringLiteral(" 00: 00"));
+    ElapsedSeconds = 0;
+    result->hide();
+    PracticeFlag = 0;
+    SolvedFlag = 0;
+}
+
+void Thegame::practiceClick()
+{
+    ShowStartPose();
+    board.reset();
+    setArrowsEnabled(true, PhaseArrowOrder);
+    counter->stop();
+    time->setText(QStringLiteral(" 00: 00"));
+    ElapsedSeconds = 0;
+    result->hide();
+    PracticeFlag = 1;
+    SolvedFlag = 0;
+}
+
+void Thegame::StartClick()
+{
+    // Only switches things on, so a second click before the first tick changes nothing.
+    if (!Shufle1->isActive())
+        Shufle1->start();
+    indicate->show();
+    if (!repeatshuflsound->isActive())
+        repeatshuflsound->start();
+    ShufflingFlag = 1;
+}

@@ -1,0 +1,74 @@
+// Forty random moves, rows and columns in turn, while the red bar shrinks.
+#include "shell/thegame.h"
+
+#include "game/shuffle_moves.h"
+#include "shell/command_button.h"
+#include "shell/twips.h"
+#include "view/picture_box.h"
+
+#include <QTimer>
+
+using namespace tessaro;
+
+namespace {
+using C = TurnCommand;
+constexpr std::array<TurnCommand, 12> HandOverArrowOrder = {C::dn1,  C::dn2,  C::dn3,  C::rt1, C::rt2, C::rt3,
+                                                            C::lft1, C::lft2, C::lft3, C::up1, C::up2, C::up3};
+
+void setBarWidth(PictureBox* bar, int widthTwips)
+{
+    bar->resize(twipsToPixels(widthTwips), bar->height());
+}
+} // namespace
+
+void Thegame::Shufle1Tick()
+{
+    shuffleStep(Shufle1, shufle2, rowShuffleMove);
+}
+
+void Thegame::shufle2Tick()
+{
+    shuffleStep(shufle2, Shufle1, columnShuffleMove);
+}
+
+void Thegame::shuffleStep(QTimer* self, QTimer* other, TurnCommand (*moveFor)(int))
+{
+    ++ShuffleCount;
+    const float r = shuffleDraw ? shuffleDraw() : reseededUniformDraw();
+    const TurnCommand move = moveFor(shuffleChoice(r));
+    // Unlike a player's move: no inspector blank, no turn sound, no solved test.
+    board.apply(move);
+    RefreshBlockPictures(move);
+    setBarWidth(indicate, shuffleBarWidth(ShuffleCount));
+    self->stop();
+    other->start();
+    if (ShuffleCount == 1) {
+        Start->setEnabled(false);
+        Start->hide();
+    }
+    if (ShuffleCount == ShuffleLength)
+        endShuffle();
+}
+
+void Thegame::endShuffle()
+{
+    ShuffleCount = 0;
+    Shufle1->stop();
+    shufle2->stop();
+    newgame->setEnabled(true);
+    newgame->show();
+    practice->setEnabled(true);
+    practice->show();
+    counter->start();
+    setArrowsEnabled(true, HandOverArrowOrder);
+    indicate->hide();
+    setBarWidth(indicate, 4000);
+    repeatshuflsound->stop();
+    EndShuffleSounds();
+    ShufflingFlag = 0;
+}
+
+void Thegame::repeatshuflsoundTick()
+{
+    RestartShuffleSound();
+}

@@ -1,0 +1,22 @@
+// A player's turn left all nine cubes alike.
+#include "shell/thegame.h"
+
+#include "scores/program_wide.h"
+#include "shell/text_box.h"
+
+#include <QTimer>
+
+using namespace tessaro;
+
+void Thegame::ShowSolvedResult()
+{
+    SolvedFlag = 1;
+    counter->stop();
+    result->show();
+    result->setAppearance(0);
+    result->setBackColor(QColor(255, 100, 180));
+    result->setBorderStyle(1);
+    result->setText(QStringLiteral("Well done"));
+    if (ElapsedSeconds < TenthBestTime)
+        OpenNameEntry();
+}

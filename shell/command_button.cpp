@@ -1,0 +1,39 @@
+#include "shell/command_button.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+CommandButton::CommandButton(const QString& name, const QString& caption, const QColor& backColor, QWidget* parent)
+    : QPushButton(caption, parent)
+    , m_backColor(backColor)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(rect(), m_backColor);
+    const bool down = isDown();
+    const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+
+    const QRect inner = rect().adjusted(1, 1, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
+    if (!icon().isNull()) {
+        const QPixmap pm = icon().pixmap(iconSize());
+        p.drawPixmap(inner.center() - QPoint(pm.width() / 2, pm.height() / 2), pm);
+    }
+    if (!text().isEmpty()) {
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+        p.setFont(font());
+        p.drawText(inner, Qt::AlignCenter, text());
+    }
+}

@@ -1,0 +1,48 @@
+#include "shell/startup.h"
+
+#include "shell/thegame.h"
+#include "shell/welcome_window.h"
+
+#include <QApplication>
+
+Startup::Startup()
+    : m_welcome(new WelcomeWindow)
+{
+    connect(m_welcome, &WelcomeWindow::continuePressed, this, &Startup::continueToGame);
+}
+
+Startup::~Startup()
+{
+    delete m_game.data();
+    delete m_welcome;
+}
+
+Thegame* Startup::game() const
+{
+    return m_game;
+}
+
+void Startup::showWelcome()
+{
+    m_welcome->show();
+}
+
+void Startup::continueToGame()
+{
+    if (!m_game) {
+        m_game = new Thegame;
+        m_game->load();
+        connect(m_game, &Thegame::unloaded, this, [this] {
+            // The hidden welcome window would otherwise keep the program running unseen.
+            m_welcome->hide();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != m_game)
+                    w->hide();
+            emit finished();
+        });
+    }
+    m_game->setEnabled(true);
+    m_game->show();
+    m_welcome->setEnabled(false);
+    m_welcome->hide();
+}

@@ -1,0 +1,315 @@
+// Builds the main window: every control in its place with its look and start state.
+#include "shell/thegame.h"
+
+#include "shell/command_button.h"
+#include "shell/fonts.h"
+#include "shell/system_colors.h"
+#include "shell/text_box.h"
+#include "shell/twips.h"
+#include "sound/sound_device.h"
+#include "view/picture_box.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace tessaro;
+
+namespace {
+
+void place(QWidget* w, TwipsRect t)
+{
+    const PixelRect p = toPixels(t);
+    w->setGeometry(p.x, p.y, p.width, p.height);
+}
+
+QImage stored(const char* name)
+{
+    return QImage(QStringLiteral(":/art/") + QLatin1String(name));
+}
+
+PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor back)
+{
+    auto* box = new PictureBox(QLatin1String(name), parent);
+    place(box, t);
+    box->setBackColor(back);
+    return box;
+}
+
+CommandButton* button(QWidget* parent, const char* name, const char* caption, TwipsRect t, QColor back,
+                      const QFont& font)
+{
+    auto* b = new CommandButton(QLatin1String(name), QString::fromUtf8(caption), back, parent);
+    place(b, t);
+    b->setFont(font);
+    return b;
+}
+
+QTimer* timer(QObject* parent, const char* name, int intervalMs)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(intervalMs);
+    // A coarse timer may stretch an interval by 5 %; the clock's 967 ms must hold.
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+}
+
+void switchOff(QWidget* w)
+{
+    w->setEnabled(false);
+    w->hide();
+}
+
+} // namespace
+
+Thegame::Thegame(QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Thegame"));
+    setWindowTitle(QStringLiteral("Tessaro"));
+    setFixedSize(792, 573);
+    setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    buildControls();
+    connectEvents();
+}
+
+void Thegame::buildControls()
+{
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), teal(0, 128, 128);
+    const QColor windowColor = system_colors::window();
+
+    // Lowest of all: the paper texture under every control.
+    backgame = pictureBox(this, "backgame", {0, 0, 11880, 8595}, teal);
+    backgame->setSizing(PictureBox::Sizing::Tile);
+    backgame->setStoredPicture(stored("paper.png"));
+
+    shadvertical = pictureBox(this, "shadvertical", {3831, 2521, 140, 3161}, grey);
+    shadvertical->setStoredPicture(stored("shade_vertical.png"));
+    shadhorizon = pictureBox(this, "shadhorizon", {3831, 5552, 3237, 135}, grey);
+    shadhorizon->setStoredPicture(stored("shade_horizontal.png"));
+
+    // Before any game the fronts show a pattern of black, white and grey.
+    const QColor frontBack[9] = {black, white, black, grey, black, grey, white, grey, black};
+    PictureBox** fronts[9] = {&c11, &c12, &c13, &c21, &c22, &c23, &c31, &c32, &c33};
+    for (int i = 0; i < 9; ++i) {
+        const BoxPlace& bp = BlockBoxPlaces[i];
+        *fronts[i] = pictureBox(this, bp.name.data(), bp.twips, frontBack[i]);
+        (*fronts[i])->setBorderStyle(1);
+    }
+    xc11 = pictureBox(this, "xc11", placeOf(BlockBox::xc11).twips, grey);
+    xc12 = pictureBox(this, "xc12", placeOf(BlockBox::xc12).twips, grey);
+    xc13 = pictureBox(this, "xc13", placeOf(BlockBox::xc13).twips, grey);
+    for (PictureBox* b : {xc11, xc12, xc13})
+        b->setStoredPicture(stored("start_top.png"));
+    xc14 = pictureBox(this, "xc14", placeOf(BlockBox::xc14).twips, windowColor);
+    xc14->setStoredPicture(stored("start_corner.png"));
+    xc24 = pictureBox(this, "xc24", placeOf(BlockBox::xc24).twips, white);
+    xc34 = pictureBox(this, "xc34", placeOf(BlockBox::xc34).twips, white);
+    for (PictureBox* b : {xc24, xc34})
+        b->setStoredPicture(stored("start_right.png"));
+    xc44 = pictureBox(this, "xc44", placeOf(BlockBox::xc44).twips, white);
+    xc44->setStoredPicture(stored("start_right_last.png"));
+
+    // The arrow pad: fits its pictures, starts disabled, flat and without border.
+    struct ArrowSpec {
+        PictureBox** box;
+        const char* name;
+        int left, top;
+        const char* picture;
+    };
+    const ArrowSpec arrows[12] = {
+        {&up1, "up1", 8203, 2353, "arrow_up.png"},      {&up2, "up2", 8203, 3433, "arrow_up.png"},
+        {&up3, "up3", 8203, 4513, "arrow_up.png"},      {&dn1, "dn1", 9797, 2353, "arrow_down.png"},
+        {&dn2, "dn2", 9797, 3433, "arrow_down.png"},    {&dn3, "dn3", 9797, 4513, "arrow_down.png"},
+        {&lft1, "lft1", 4143, 5921, "arrow_left.png"},  {&lft2, "lft2", 5343, 5921, "arrow_left.png"},
+        {&lft3, "lft3", 6423, 5921, "arrow_left.png"},  {&rt1, "rt1", 4143, 7410, "arrow_right.png"},
+        {&rt2, "rt2", 5343, 7410, "arrow_right.png"},   {&rt3, "rt3", 6422, 7410, "arrow_right.png"},
+    };
+    for (const ArrowSpec& a : arrows) {
+        const bool upright = a.picture == std::string_view("arrow_up.png") || a.picture == std::string_view("arrow_down.png");
+        *a.box = pictureBox(this, a.name, {a.left, a.top, upright ? 1095 : 585, upright ? 585 : 1095}, windowColor);
+        (*a.box)->setSizing(PictureBox::Sizing::Fit);
+        (*a.box)->setStoredPicture(stored(a.picture));
+        (*a.box)->setEnabled(false);
+    }
+
+    // The cube inspector.
+    demo11 = pictureBox(this, "demo11", placeOf(InspectorBox::demo11).twips, windowColor);
+    demo11->setStoredPicture(stored("demo_top_start.png"));
+    demo12 = pictureBox(this, "demo12", placeOf(InspectorBox::demo12).twips, system_colors::inactiveTitle());
+    demo12->setStoredPicture(stored("demo_corner_start.png"));
+    demo21 = pictureBox(this, "demo21", placeOf(InspectorBox::demo21).twips, white);
+    demo2 = pictureBox(this, "demo2", placeOf(InspectorBox::demo2).twips, system_colors::menu());
+    demo2->setStoredPicture(stored("demo_right_start.png"));
+    demortarrow = pictureBox(this, "demortarrow", placeOf(InspectorBox::demortarrow).twips, windowColor);
+    demuparrow = pictureBox(this, "demuparrow", placeOf(InspectorBox::demuparrow).twips, windowColor);
+    demobkarrow = pictureBox(this, "demobkarrow", placeOf(InspectorBox::demobkarrow).twips, windowColor);
+    for (PictureBox* b : {demortarrow, demuparrow, demobkarrow})
+        b->setSizing(PictureBox::Sizing::Fit);
+    demortarrow->setStoredPicture(stored("demo_left_arrow_start.png"));
+    demuparrow->setStoredPicture(stored("demo_up_arrow_start.png"));
+    demobkarrow->setStoredPicture(stored("demo_back_arrow_start.png"));
+
+    // Clock, result and progress.
+    const QFont clockFont = fonts::named(QStringLiteral("Times New Roman"), 14.25, true);
+    tim = new QLabel(QStringLiteral("Time:"), this);
+    tim->setObjectName(QStringLiteral("tim"));
+    place(tim, {4320, 264, 975, 495});
+    tim->setFont(clockFont);
+    tim->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    tim->setAttribute(Qt::WA_TranslucentBackground);
+    tim->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background: transparent;"));
+
+    time = new TextBox(QStringLiteral("time"), this);
+    place(time, {5396, 216, 1089, 450});
+    time->setBackColor(black);
+    time->setForeColor(white);
+    time->setBorderStyle(1);
+    time->setAppearance(1);
+    time->setFont(clockFont);
+    time->setAlignment(Qt::AlignCenter);
+    time->setText(QStringLiteral(" 00: 00"));
+
+    result = new TextBox(QStringLiteral("result"), this);
+    place(result, {5019, 1200, 1935, 495});
+    result->setBackColor(QColor(255, 0, 0));
+    result->setForeColor(black);
+    result->setBorderStyle(1);
+    result->setAppearance(1);
+    result->setFont(clockFont);
+    result->setAlignment(Qt::AlignCenter);
+    result->setReadOnly(true);
+    result->hide();
+
+    indicate = pictureBox(this, "indicate", {6930, 1129, 3960, 255}, QColor(255, 0, 0));
+    indicate->setBorderStyle(1);
+    indicate->setAppearance(1);
+    indicate->hide();
+
+    // Command buttons.
+    const QFont serif12 = fonts::named(QStringLiteral("Times New Roman"), 12, true);
+    newgame = button(this, "newgame", "New Game", {9835, 7680, 1530, 255}, teal, serif12);
+    practice = button(this, "practice", "Practice", {10320, 7320, 1045, 255}, teal, serif12);
+    Start = button(this, "Start", "Start", {10080, 7320, 1215, 615}, teal,
+                   fonts::named(QStringLiteral("Times New Roman"), 14.25, true));
+    switchOff(Start);
+    quit = button(this, "quit", "Quit", {9360, 8040, 2015, 255}, teal, serif12);
+    mutebuton = button(this, "mutebuton", "Mute", {7920, 8079, 1188, 229}, teal,
+                       fonts::named(QStringLiteral("Times New Roman"), 9, true));
+    bestt = button(this, "bestt", "Best Times", {2400, 8146, 1215, 228}, teal, font());
+    help = button(this, "help", "Help", {515, 8040, 1575, 334}, teal, serif12);
+    readme = button(this, "readme", "Read me", {515, 6720, 1575, 300}, teal, serif12);
+    switchOff(readme);
+    step = button(this, "step", "", {515, 7675, 1515, 325}, teal, serif12);
+    step->setIcon(QIcon(QPixmap::fromImage(stored("key.png"))));
+    step->setIconSize(QSize(96, 18));
+    switchOff(step);
+
+    // The read-me text over the left half, with its Close button over its lower edge.
+    read = new QPlainTextEdit(this);
+    read->setObjectName(QStringLiteral("read"));
+    place(read, {0, 48, 6237, 7997});
+    read->setReadOnly(true);
+    read->setLineWrapMode(QPlainTextEdit::NoWrap);
+    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    read->setFont(serif12);
+    {
+        QPalette pal = read->palette();
+        pal.setColor(QPalette::Base, QColor(255, 224, 192));
+        pal.setColor(QPalette::Text, QColor(0, 0, 192));
+        read->setPalette(pal);
+    }
+    switchOff(read);
+    closeread = button(this, "closeread", "Close", {26, 7640, 5940, 374}, QColor(192, 255, 255),
+                       fonts::named(QStringLiteral("Times New Roman"), 15.75, true));
+    switchOff(closeread);
+
+    // Stacking, top down: Close over the text; Start over Practice and New Game; the strips
+    // over the fronts; the fronts over the shading; everything over the background.
+    for (PictureBox* b : {c11, c12, c13, c21, c22, c23, c31, c32, c33})
+        b->raise();
+    for (PictureBox* b : {xc11, xc12, xc13, xc14, xc24, xc34, xc44})
+        b->raise();
+    newgame->raise();
+    practice->raise();
+    Start->raise();
+    read->raise();
+    closeread->raise();
+    backgame->lower();
+
+    Shufle1 = timer(this, "Shufle1", 700);
+    shufle2 = timer(this, "shufle2", 700);
+    repeatshuflsound = timer(this, "repeatshuflsound", 2500);
+    counter = timer(this, "counter", 967);
+
+    effectsturn = new SoundDevice(QStringLiteral("Seetch.wav"));
+    effectsshufll = new SoundDevice(QStringLiteral("shufll.wav"));
+}
+
+void Thegame::connectEvents()
+{
+    // Pointer over the background, a front face, the corner or the right strip clears the
+    // arrows' hover borders; the top strip and the inspector do not.
+    for (PictureBox* b : {backgame, c11, c12, c13, c21, c22, c23, c31, c32, c33, xc14, xc24, xc34, xc44})
+        connect(b, &PictureBox::mouseMoved, this, &Thegame::ClearArrowBorders);
+
+    for (const CubePlace& place : Board::Places)
+        connect(frontFace(place), &PictureBox::clicked, this, [this, place] { InspectCube(place); });
+
+    for (TurnCommand command : AllTurnCommands) {
+        PictureBox* a = arrow(command);
+        connect(a, &PictureBox::mouseMoved, this, [this, command] { arrowMouseMove(command); });
+        connect(a, &PictureBox::mousePressed, this, [this, command] { arrowMouseDown(command); });
+        connect(a, &PictureBox::mouseReleased, this, [this, command] { arrowMouseUp(command); });
+        connect(a, &PictureBox::clicked, this, [this, command] { arrowClick(command); });
+    }
+
+    connect(newgame, &QPushButton::clicked, this, &Thegame::newgameClick);
+    connect(practice, &QPushButton::clicked, this, &Thegame::practiceClick);
+    connect(Start, &QPushButton::clicked, this, &Thegame::StartClick);
+    connect(quit, &QPushButton::clicked, this, &Thegame::quitClick);
+    connect(mutebuton, &QPushButton::clicked, this, &Thegame::ToggleMute);
+    connect(bestt, &QPushButton::clicked, this, &Thegame::besttClick);
+    connect(help, &QPushButton::clicked, this, &Thegame::helpClick);
+    connect(readme, &QPushButton::clicked, this, &Thegame::readmeClick);
+    connect(closeread, &QPushButton::clicked, this, &Thegame::closereadClick);
+    connect(step, &QPushButton::clicked, this, &Thegame::stepClick);
+
+    connect(Shufle1, &QTimer::timeout, this, &Thegame::Shufle1Tick);
+    connect(shufle2, &QTimer::timeout, this, &Thegame::shufle2Tick);
+    connect(repeatshuflsound, &QTimer::timeout, this, &Thegame::repeatshuflsoundTick);
+    connect(counter, &QTimer::timeout, this, &Thegame::counterTick);
+}
+
+PictureBox* Thegame::blockBox(BlockBox box) const
+{
+    PictureBox* const boxes[BlockBoxCount] = {c11, c12, c13, c21, c22, c23, c31, c32,
+                                              c33, xc11, xc12, xc13, xc14, xc24, xc34, xc44};
+    return boxes[static_cast<int>(box)];
+}
+
+PictureBox* Thegame::inspectorBox(InspectorBox box) const
+{
+    PictureBox* const boxes[InspectorBoxCount] = {demo11, demo12, demo21, demo2, demortarrow, demuparrow, demobkarrow};
+    return boxes[static_cast<int>(box)];
+}
+
+PictureBox* Thegame::arrow(TurnCommand command) const
+{
+    PictureBox* const arrows[TurnCommandCount] = {up1, up2, up3, dn1, dn2, dn3, lft1, lft2, lft3, rt1, rt2, rt3};
+    return arrows[static_cast<int>(command)];
+}
+
+PictureBox* Thegame::frontFace(CubePlace place) const
+{
+    return blockBox(static_cast<BlockBox>((place.row - 1) * 3 + place.column - 1));
+}
+
+void Thegame::setArrowsEnabled(bool enabled, const std::array<TurnCommand, 12>& order)
+{
+    for (TurnCommand c : order)
+        arrow(c)->setEnabled(enabled);
+}

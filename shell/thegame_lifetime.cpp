@@ -1,0 +1,42 @@
+// Loading, closing and quitting the main window.
+#include "shell/thegame.h"
+
+#include "sound/sound_device.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+Thegame::~Thegame()
+{
+    // The secondary windows have no parent; each area closes its own window when this one goes.
+    delete effectsturn;
+    delete effectsshufll;
+}
+
+void Thegame::load()
+{
+    SetUpSounds();
+    LoadBestTimes();
+}
+
+void Thegame::closeEvent(QCloseEvent* event)
+{
+    ReleaseSounds();
+    event->accept();
+    emit unloaded();
+}
+
+void Thegame::paintEvent(QPaintEvent*)
+{
+    // Lies under the background texture, so it shows only if the texture is missing.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 128, 128));
+    p.drawImage(0, 0, QImage(QStringLiteral(":/art/background_strip.png")));
+}
+
+void Thegame::quitClick()
+{
+    // Ends the program at once: no unload step runs, and the best-times file is always whole.
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,69 @@
+#include "shell/welcome_slide.h"
+
+#include "shell/fonts.h"
+
+#include <QPainter>
+
+namespace {
+
+// Slide units: 2880 by 2160, 288 to the inch; points are 1/72 inch, so 4 units each.
+constexpr double SlideWidth = 2880.0;
+
+} // namespace
+
+QImage drawWelcomeSlide(QSize size)
+{
+    QImage slide(size, QImage::Format_RGB32);
+    QPainter p(&slide);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.drawTiledPixmap(slide.rect(), QPixmap(QStringLiteral(":/art/paper.png")));
+
+    const double unit = size.width() / SlideWidth; // pixels per slide unit
+    auto fontAt = [unit](const char* family, double points, bool bold) {
+        QFont f = fonts::named(QString::fromLatin1(family), 12, bold);
+        f.setPixelSize(qMax(1, qRound(points * 4 * unit)));
+        return f;
+    };
+
+    // Title with its black shadow, baseline about a sixth of the way down.
+    const QString title = QStringLiteral("Tessaro");
+    const QFont titleFont = fontAt("Copperplate Gothic Bold", 48, true);
+    p.setFont(titleFont);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+    const QPointF titleAt((size.width() - titleWidth) / 2.0, size.height() / 6.0);
+    p.setPen(Qt::black);
+    p.drawText(titleAt + QPointF(8 * unit, 8 * unit), title);
+    p.setPen(QColor(20, 20, 200));
+    p.drawText(titleAt, title);
+
+    // The paragraph, centred, five lines with baselines from 46 % to 59 % of the height.
+    const QFont label = fontAt("Lucida Console", 18, true);
+    const QFont body = fontAt("Lucida Console", 14, false);
+    const QString firstLineRest =
+        QStringLiteral(" In this game you will find 9 cubes arranged in 3 columns");
+    const QStringList lines = {
+        QStringLiteral("and 3 rows, each cube has 6 colors in its faces. Your task is to turn"),
+        QStringLiteral("the cubes until the 9 cubes have the same color in the same face. The"),
+        QString::fromUtf8("difficulty is that you can\u2019t turn any cube individually, but you have"),
+        QStringLiteral("to turn a complete row or a complete column."),
+    };
+    p.setPen(QColor(153, 0, 51));
+    const double firstBaseline = 0.46 * size.height();
+    const double lineStep = (0.59 - 0.46) * size.height() / 4.0;
+
+    const QString labelText = QStringLiteral("How to play:");
+    const int labelWidth = QFontMetrics(label).horizontalAdvance(labelText);
+    const int restWidth = QFontMetrics(body).horizontalAdvance(firstLineRest);
+    double x = (size.width() - labelWidth - restWidth) / 2.0;
+    p.setFont(label);
+    p.drawText(QPointF(x, firstBaseline), labelText);
+    p.setFont(body);
+    p.drawText(QPointF(x + labelWidth, firstBaseline), firstLineRest);
+    const QFontMetrics bodyMetrics(body);
+    for (int i = 0; i < lines.size(); ++i) {
+        const double lineX = (size.width() - bodyMetrics.horizontalAdvance(lines[i])) / 2.0;
+        p.drawText(QPointF(lineX, firstBaseline + lineStep * (i + 1)), lines[i]);
+    }
+    return slide;
+}

@@ -1,0 +1,58 @@
+#include "shell/welcome_window.h"
+
+#include "shell/fonts.h"
+#include "shell/twips.h"
+#include "shell/welcome_slide.h"
+#include "view/picture_box.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace tessaro;
+
+WelcomeWindow::WelcomeWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("welcome"));
+    setWindowTitle(QStringLiteral("Tessaro"));
+    setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 192, 192));
+    setPalette(pal);
+    m_slide = drawWelcomeSlide(size());
+
+    // Six squares in an arch, in the order of the face colours.
+    const QColor colors[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
+    const int lefts[6] = {6480, 7200, 7920, 8640, 9360, 10080};
+    const int tops[6] = {7320, 6720, 6120, 6120, 6720, 7320};
+    for (int i = 0; i < 6; ++i) {
+        cubes[i] = new PictureBox(QStringLiteral("cube%1").arg(i + 1), this);
+        const PixelRect r = toPixels({lefts[i], tops[i], 495, 495});
+        cubes[i]->setGeometry(r.x, r.y, r.width, r.height);
+        cubes[i]->setBackColor(colors[i]);
+        cubes[i]->setBorderStyle(1);
+        cubes[i]->setAppearance(1);
+    }
+
+    loadthegame = new QPushButton(QStringLiteral("Press to continue"), this);
+    loadthegame->setObjectName(QStringLiteral("loadthegame"));
+    const PixelRect b = toPixels({7560, 7560, 1935, 255});
+    loadthegame->setGeometry(b.x, b.y, b.width, b.height);
+    loadthegame->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
+    loadthegame->raise();
+    connect(loadthegame, &QPushButton::clicked, this, &WelcomeWindow::continuePressed);
+}
+
+void WelcomeWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 192, 192));
+    p.drawImage(0, 0, m_slide);
+}
+
+void WelcomeWindow::closeEvent(QCloseEvent* event)
+{
+    // The only way on is the button.
+    event->ignore();
+}

@@ -1,0 +1,40 @@
+// The twelve arrows: hover border, pressed look, and the turn a click makes.
+#include "shell/thegame.h"
+
+#include "view/picture_box.h"
+
+using namespace tessaro;
+
+void Thegame::arrowMouseMove(TurnCommand command)
+{
+    arrow(command)->setBorderStyle(1);
+}
+
+void Thegame::ClearArrowBorders()
+{
+    for (TurnCommand c : AllTurnCommands)
+        arrow(c)->setBorderStyle(0);
+}
+
+void Thegame::arrowMouseDown(TurnCommand command)
+{
+    arrow(command)->setAppearance(1);
+}
+
+void Thegame::arrowMouseUp(TurnCommand command)
+{
+    arrow(command)->setAppearance(0);
+    RewindTurnSound();
+}
+
+void Thegame::arrowClick(TurnCommand command)
+{
+    BlankInspector();
+    board.apply(command);
+    RefreshBlockPictures(command);
+    PlayTurnSound();
+    if (PracticeFlag == 1 || SolvedFlag == 1)
+        return;
+    if (board.isSolved())
+        ShowSolvedResult();
+}

@@ -1,0 +1,22 @@
+// The unfolded view of one cube at the upper left.
+#include "shell/thegame.h"
+
+#include "view/picture_box.h"
+#include "view/picture_names.h"
+
+using namespace tessaro;
+
+void Thegame::InspectCube(CubePlace place)
+{
+    const CubeOrientation pose = board.at(place);
+    if (pose == 0)
+        return; // no game yet: keep what is shown
+    for (InspectorBox box : InspectLoadOrder)
+        inspectorBox(box)->loadPicture(QString::fromStdString(inspectorPictureName(pose, box)));
+}
+
+void Thegame::BlankInspector()
+{
+    for (InspectorBox box : BlankLoadOrder)
+        inspectorBox(box)->loadPicture(QString::fromStdString(inspectorBlankName(box)));
+}

@@ -1,0 +1,151 @@
+#include "view/picture_box.h"
+
+#include "view/bitmap_file.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+PictureBox::LoadObserver& loadObserver()
+{
+    static PictureBox::LoadObserver observer;
+    return observer;
+}
+} // namespace
+
+PictureBox::PictureBox(const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setLoadObserver(LoadObserver observer)
+{
+    loadObserver() = std::move(observer);
+}
+
+void PictureBox::setBackColor(const QColor& color)
+{
+    m_backColor = color;
+    update();
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    if (m_borderStyle == style)
+        return;
+    m_borderStyle = style;
+    update();
+}
+
+void PictureBox::setAppearance(int appearance)
+{
+    if (m_appearance == appearance)
+        return;
+    m_appearance = appearance;
+    update();
+}
+
+bool PictureBox::loadPicture(const QString& fileName)
+{
+    if (loadObserver())
+        loadObserver()(this, fileName);
+    m_pictureName = fileName;
+
+    QFile file(fileName);
+    QString whyNot;
+    QImage image;
+    if (!file.open(QIODevice::ReadOnly)) {
+        whyNot = file.errorString();
+    } else {
+        // Pictures are small; anything far larger is not one of ours.
+        constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+        if (file.size() > MaxBytes)
+            whyNot = QStringLiteral("too large");
+        else
+            image = bitmap_file::decode(file.readAll(), &whyNot);
+    }
+    if (image.isNull()) {
+        std::fprintf(stderr, "tessaro: cannot show picture %s: %s\n", qPrintable(fileName), qPrintable(whyNot));
+        showPicture(QImage());
+        return false;
+    }
+    showPicture(image);
+    return true;
+}
+
+void PictureBox::setStoredPicture(const QImage& picture)
+{
+    m_pictureName.clear();
+    showPicture(picture);
+}
+
+void PictureBox::showPicture(const QImage& picture)
+{
+    m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    if (m_sizing == Sizing::Fit && !m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_backColor);
+    if (!m_picture.isNull()) {
+        if (m_sizing == Sizing::Tile)
+            p.drawTiledPixmap(rect(), QPixmap::fromImage(m_picture));
+        else
+            p.drawImage(0, 0, m_picture);
+    }
+    if (m_borderStyle == 1) {
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        if (m_appearance == 1) {
+            // Sunken: dark along the top and left, light along the bottom and right.
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(Qt::white);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        } else {
+            p.setPen(Qt::black);
+            p.drawRect(r);
+        }
+    }
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    event->accept();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    emit mousePressed();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        event->ignore();
+        return;
+    }
+    m_pressed = false;
+    emit mouseReleased();
+    if (rect().contains(event->position().toPoint()) && isEnabled())
+        emit clicked();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// One picture box of the game: a back colour, an optional picture shown from the top-left
+// corner, an optional border, and the mouse events the game's handlers listen to.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Sizing {
+        Clip, // the picture is clipped to the box
+        Fit,  // the box takes the size of each picture loaded into it
+        Tile  // the picture repeats over the whole box
+    };
+
+    explicit PictureBox(const QString& name, QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return m_backColor; }
+    void setSizing(Sizing sizing) { m_sizing = sizing; }
+    Sizing sizing() const { return m_sizing; }
+    // 0: no border, 1: single line.
+    void setBorderStyle(int style);
+    int borderStyle() const { return m_borderStyle; }
+    // 0: flat, 1: three-dimensional (sunken).
+    void setAppearance(int appearance);
+    int appearance() const { return m_appearance; }
+
+    // Reads a bitmap by bare file name from the working directory, every time, no cache.
+    // A file that cannot be used leaves the box showing its back colour.
+    bool loadPicture(const QString& fileName);
+    // A picture kept with the program.
+    void setStoredPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+    // The file name last loaded; empty while a stored picture or none is shown.
+    QString pictureName() const { return m_pictureName; }
+
+    // Lets tests see every load from disk, in order.
+    using LoadObserver = std::function<void(const PictureBox* box, const QString& fileName)>;
+    static void setLoadObserver(LoadObserver observer);
+
+signals:
+    void mouseMoved();
+    void mousePressed();
+    void mouseReleased();
+    // A press and a release on this box.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void showPicture(const QImage& picture);
+
+    QColor m_backColor = Qt::white;
+    Sizing m_sizing = Sizing::Clip;
+    int m_borderStyle = 0;
+    int m_appearance = 0;
+    QImage m_picture;
+    QString m_pictureName;
+    bool m_pressed = false;
+};
