@@ -1,0 +1,2 @@
+tessaro_add_test(test_clock_and_shuffle_rules SOURCES test_clock_and_shuffle_rules.cpp)
+tessaro_add_test(test_game_flow SOURCES test_game_flow.cpp window_fixture.h UI)

@@ -1,0 +1,265 @@
+// A game's phases, the shuffle, the clock and the solved result, with timer ticks fired directly.
+#include "window_fixture.h"
+
+#include "game/shuffle_moves.h"
+#include "scores/program_wide.h"
+#include "shell/command_button.h"
+#include "shell/text_box.h"
+#include "shell/twips.h"
+
+#include <QTimer>
+
+using namespace tessaro;
+
+namespace {
+
+QString onOff(QWidget* w) { return QString(w->isEnabled() ? "E" : "-") + (w->isVisibleTo(w->window()) ? "V" : "-"); }
+
+// Everything a phase fixes, in one line.
+QString snapshot(Thegame& g)
+{
+    QString arrows;
+    int enabled = 0;
+    for (TurnCommand c : AllTurnCommands)
+        enabled += g.arrow(c)->isEnabled();
+    arrows = enabled == 12 ? "on" : enabled == 0 ? "off" : "mixed";
+    QString timers;
+    for (QTimer* t : {g.Shufle1, g.shufle2, g.repeatshuflsound, g.counter})
+        timers += t->isActive() ? "1" : "0";
+    return QString("buttons %1%2 start %3 arrows %4 timers %5 time '%6' result %7 bar %8 flags P%9 S%10 Sh%11")
+        .arg(onOff(g.newgame), onOff(g.practice), onOff(g.Start), arrows, timers, g.time->text())
+        .arg(g.result->isVisibleTo(&g) ? "'" + g.result->text() + "'" : QString("hidden"))
+        .arg(g.indicate->isVisibleTo(&g) ? "shown" : "hidden")
+        .arg(g.PracticeFlag)
+        .arg(g.SolvedFlag)
+        .arg(g.ShufflingFlag);
+}
+
+void fireShuffleTick(Thegame& g)
+{
+    QVERIFY(g.Shufle1->isActive() != g.shufle2->isActive());
+    if (g.Shufle1->isActive())
+        g.Shufle1Tick();
+    else
+        g.shufle2Tick();
+}
+
+void playUntilShuffled(Thegame& g)
+{
+    g.newgameClick();
+    g.StartClick();
+    for (int i = 0; i < ShuffleLength; ++i)
+        fireShuffleTick(g);
+}
+
+// Puts the block one up1 away from solved, in a running game.
+void solveWithOneTurn(Thegame& g)
+{
+    for (const CubePlace& p : Board::Places)
+        g.board.set(p, p.row == 1 ? 13 : 1);
+    g.arrowClick(TurnCommand::up1);
+}
+
+enum class Phase { Idle, Ready, Shuffling, Playing, Solved, GameOver, Practice };
+
+void enter(Thegame& g, Phase phase)
+{
+    switch (phase) {
+    case Phase::Idle: break;
+    case Phase::Ready: g.newgameClick(); break;
+    case Phase::Shuffling: g.newgameClick(); g.StartClick(); break;
+    case Phase::Playing: playUntilShuffled(g); break;
+    case Phase::Solved: playUntilShuffled(g); g.counterTick(); solveWithOneTurn(g); break;
+    case Phase::GameOver:
+        playUntilShuffled(g);
+        ElapsedSeconds = 5999;
+        g.counterTick();
+        break;
+    case Phase::Practice: g.practiceClick(); break;
+    }
+}
+
+const QString Idle = "buttons EVEV start -- arrows off timers 0000 time ' 00: 00' result hidden bar hidden flags P0 S0 Sh0";
+const QString Ready = "buttons ---- start EV arrows off timers 0000 time ' 00: 00' result hidden bar hidden flags P0 S0 Sh0";
+const QString Shuffling = "buttons ---- start EV arrows off timers 1010 time ' 00: 00' result hidden bar shown flags P0 S0 Sh1";
+const QString Playing = "buttons EVEV start -- arrows on timers 0001 time ' 00: 00' result hidden bar hidden flags P0 S0 Sh0";
+const QString Solved = "buttons EVEV start -- arrows on timers 0000 time ' 00: 01' result 'Well done' bar hidden flags P0 S1 Sh0";
+const QString GameOver = "buttons EVEV start -- arrows off timers 0000 time ' 99: 59' result 'Game over' bar hidden flags P0 S0 Sh0";
+const QString Practice = "buttons EVEV start -- arrows on timers 0000 time ' 00: 00' result hidden bar hidden flags P1 S0 Sh0";
+
+} // namespace
+
+class TestGameFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
+    void init()
+    {
+        ElapsedSeconds = 0;
+        TenthBestTime = 0;
+    }
+
+    void phases_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("idle") << int(Phase::Idle) << Idle;
+        QTest::newRow("ready") << int(Phase::Ready) << Ready;
+        QTest::newRow("shuffling") << int(Phase::Shuffling) << Shuffling;
+        QTest::newRow("playing") << int(Phase::Playing) << Playing;
+        QTest::newRow("solved") << int(Phase::Solved) << Solved;
+        QTest::newRow("game over") << int(Phase::GameOver) << GameOver;
+        QTest::newRow("practice") << int(Phase::Practice) << Practice;
+    }
+    void phases()
+    {
+        QFETCH(int, phase);
+        QFETCH(QString, expected);
+        Thegame g;
+        enter(g, Phase(phase));
+        QCOMPARE(snapshot(g), expected);
+    }
+
+    void newGameAndPracticeFromEveryPhaseThatShowsThem_data()
+    {
+        QTest::addColumn<int>("from");
+        for (Phase p : {Phase::Idle, Phase::Playing, Phase::Solved, Phase::GameOver, Phase::Practice})
+            QTest::addRow("from %d", int(p)) << int(p);
+    }
+    void newGameAndPracticeFromEveryPhaseThatShowsThem()
+    {
+        QFETCH(int, from);
+        for (bool practice : {false, true}) {
+            Thegame g;
+            enter(g, Phase(from));
+            g.counterTick(); // a running clock must stop and read zero again
+            practice ? g.practiceClick() : g.newgameClick();
+            QCOMPARE(snapshot(g), practice ? Practice : Ready);
+            QCOMPARE(ElapsedSeconds, std::int16_t(0));
+            Board start;
+            start.reset();
+            QVERIFY(g.board == start);
+            QCOMPARE(g.c22->pictureName(), QString("f1.bmp"));
+        }
+    }
+
+    void aWholeShuffle()
+    {
+        Thegame g;
+        // A known sequence of draws instead of the clock-seeded generator.
+        QList<float> draws;
+        for (int i = 0; i < ShuffleLength; ++i)
+            draws << float((i * 5 + 3) % 12) / 12.0f;
+        int next = 0;
+        g.shuffleDraw = [&] { return draws[next++]; };
+        Board expected;
+        expected.reset();
+        for (int i = 0; i < ShuffleLength; ++i) {
+            const int k = shuffleChoice(draws[i]);
+            expected.apply(i % 2 == 0 ? rowShuffleMove(k) : columnShuffleMove(k));
+        }
+
+        g.newgameClick();
+        g.StartClick();
+        g.StartClick(); // a second click before the first tick starts nothing new
+        QCOMPARE(snapshot(g), Shuffling);
+        QCOMPARE(g.indicate->width(), twipsToPixels(3960));
+        LoadLog log;
+        for (int tick = 1; tick <= ShuffleLength; ++tick) {
+            const bool rowTick = g.Shufle1->isActive();
+            QCOMPARE(rowTick, tick % 2 == 1);
+            fireShuffleTick(g);
+            // The same boxes as a player's move, but the inspector is never blanked.
+            const QStringList loads = log.take();
+            QVERIFY2(!loads.isEmpty() && !loads.join(',').contains("demo"), qPrintable(loads.join(',')));
+            if (tick < ShuffleLength) {
+                QCOMPARE(g.ShuffleCount, qint16(tick));
+                QCOMPARE(g.indicate->width(), twipsToPixels(4000 - 100 * tick));
+                QVERIFY(!g.Start->isVisibleTo(&g));
+                QCOMPARE(g.repeatshuflsound->isActive(), true);
+            }
+        }
+        QCOMPARE(next, ShuffleLength);
+        QVERIFY(g.board == expected);
+        QCOMPARE(snapshot(g), Playing);
+        QCOMPARE(g.ShuffleCount, qint16(0));
+        QCOMPARE(g.indicate->width(), twipsToPixels(4000));
+    }
+
+    void theClockCountsToItsLimit()
+    {
+        Thegame g;
+        enter(g, Phase::Playing);
+        g.counterTick();
+        QCOMPARE(g.time->text(), QString(" 00: 01"));
+        ElapsedSeconds = 659;
+        g.counterTick();
+        QCOMPARE(g.time->text(), QString(" 11: 00"));
+        ElapsedSeconds = 5998;
+        g.counterTick();
+        QCOMPARE(g.time->text(), QString(" 99: 59"));
+        QVERIFY(g.counter->isActive());
+        g.counterTick();
+        QCOMPARE(ElapsedSeconds, std::int16_t(6000));
+        QCOMPARE(snapshot(g), GameOver);
+        QCOMPARE(g.result->backColor(), QColor(200, 10, 10));
+        QCOMPARE(g.result->borderStyle(), 0);
+        QCOMPARE(g.result->appearance(), 1);
+    }
+
+    void aSolveAt5999StopsBeforeTheLimit()
+    {
+        Thegame g;
+        enter(g, Phase::Playing);
+        ElapsedSeconds = 5998;
+        g.counterTick();
+        solveWithOneTurn(g);
+        QCOMPARE(g.result->text(), QString("Well done"));
+        QVERIFY(!g.counter->isActive());
+        QCOMPARE(g.result->backColor(), QColor(255, 100, 180));
+        QCOMPARE(g.result->borderStyle(), 1);
+        QCOMPARE(g.result->appearance(), 0);
+    }
+
+    void solvedShowsOnceAndNeverInPractice()
+    {
+        Thegame g;
+        enter(g, Phase::Solved);
+        g.result->setText("marker");
+        g.arrowClick(TurnCommand::dn1);
+        g.arrowClick(TurnCommand::up1); // solved again: no second result
+        QCOMPARE(g.result->text(), QString("marker"));
+
+        Thegame p;
+        p.practiceClick();
+        p.arrowClick(TurnCommand::up1);
+        p.arrowClick(TurnCommand::up2);
+        p.arrowClick(TurnCommand::up3); // the whole block turned: solved, but practice shows nothing
+        QVERIFY(p.board.isSolved());
+        QVERIFY(!p.result->isVisibleTo(&p));
+        QCOMPARE(p.SolvedFlag, qint16(0));
+    }
+
+    void onlyATimeBelowTheTenthBestOpensTheNameEntry_data()
+    {
+        QTest::addColumn<int>("elapsed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("equal") << 100 << false;
+        QTest::newRow("one less") << 99 << true;
+    }
+    void onlyATimeBelowTheTenthBestOpensTheNameEntry()
+    {
+        QFETCH(int, elapsed);
+        QFETCH(bool, opens);
+        Thegame g;
+        enter(g, Phase::Playing);
+        TenthBestTime = 100;
+        ElapsedSeconds = std::int16_t(elapsed);
+        solveWithOneTurn(g);
+        QCOMPARE(g.result->text(), QString("Well done"));
+        QCOMPARE(!g.congratWindow.isNull(), opens);
+    }
+};
+
+QTEST_MAIN(TestGameFlow)
+#include "test_game_flow.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+// Shared pieces for tests that drive the real main window on the offscreen platform.
+#include "shell/fonts.h"
+#include "shell/thegame.h"
+#include "view/picture_box.h"
+
+#include <QTest>
+#include <QWindow>
+
+// Records every picture load as "box=file", in order.
+class LoadLog {
+public:
+    LoadLog()
+    {
+        PictureBox::setLoadObserver([this](const PictureBox* box, const QString& file) {
+            m_entries << box->objectName() + "=" + file;
+        });
+    }
+    ~LoadLog() { PictureBox::setLoadObserver({}); }
+    QStringList take() { return std::exchange(m_entries, {}); }
+
+private:
+    QStringList m_entries;
+};
+
+// Mouse input through the window system, so Qt routes it to whatever lies under the pointer.
+inline QPoint centreOf(QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
+inline void moveOver(QWidget* w) { QTest::mouseMove(w->window()->windowHandle(), centreOf(w)); }
+inline void pressOn(QWidget* w) { QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, centreOf(w)); }
+inline void releaseAt(QWidget* top, QPoint at) { QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, at); }
+inline void clickOn(QWidget* w)
+{
+    pressOn(w);
+    releaseAt(w->window(), centreOf(w));
+}
+
+inline void showWindow(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
