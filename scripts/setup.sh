@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils
+  libfiu-dev fiu-utils
 )
 
 missing=()
