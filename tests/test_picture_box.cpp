@@ -1,0 +1,135 @@
+// A picture box loads from disk every time and never lets a bad file stop the game.
+#include "view/bitmap_file.h"
+#include "view/picture_box.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QtEndian>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bitmapBytes(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Captures what the process writes to standard error while it runs.
+QString stderrOf(const std::function<void()>& action)
+{
+    std::fflush(stderr);
+    const int saved = dup(2);
+    char path[] = "/tmp/tessaro-stderr-XXXXXX";
+    const int fd = mkstemp(path);
+    dup2(fd, 2);
+    action();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QFile f(QString::fromLatin1(path));
+    f.open(QIODevice::ReadOnly);
+    const QString text = QString::fromLocal8Bit(f.readAll());
+    close(fd);
+    unlink(path);
+    return text;
+}
+
+} // namespace
+
+class TestPictureBox : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+
+    void loadsFromDiskEveryTime()
+    {
+        PictureBox box("c11");
+        box.resize(75, 72);
+        write("f1.bmp", bitmapBytes({75, 72}, Qt::red));
+        QVERIFY(box.loadPicture("f1.bmp"));
+        QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::red));
+        write("f1.bmp", bitmapBytes({75, 72}, Qt::blue));
+        QVERIFY(box.loadPicture("f1.bmp"));
+        QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::blue));
+        QCOMPARE(box.pictureName(), QString("f1.bmp"));
+        QCOMPARE(box.size(), QSize(75, 72)); // clipped, not resized
+    }
+
+    void fitsItsPictureWhenAskedTo()
+    {
+        PictureBox box("demortarrow");
+        box.setSizing(PictureBox::Sizing::Fit);
+        box.resize(10, 10);
+        write("dl1.bmp", bitmapBytes({60, 30}, Qt::green));
+        QVERIFY(box.loadPicture("dl1.bmp"));
+        QCOMPARE(box.size(), QSize(60, 30));
+    }
+
+    void aBadFileLeavesTheBackColour_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        const QByteArray good = bitmapBytes({75, 72}, Qt::red);
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("truncated pixels") << good.left(good.size() - 100) << true;
+        QTest::newRow("truncated header") << good.left(20) << true;
+        QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all, just text") << true;
+        QByteArray huge = good;
+        qToLittleEndian<qint32>(100000, huge.data() + 18); // width far beyond any picture
+        QTest::newRow("absurd size") << huge << true;
+    }
+    void aBadFileLeavesTheBackColour()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QFile::remove("bad.bmp");
+        if (exists)
+            write("bad.bmp", bytes);
+        PictureBox box("c22");
+        box.resize(75, 72);
+        box.setBackColor(QColor(0, 0, 0));
+        write("f2.bmp", bitmapBytes({75, 72}, Qt::red));
+        QVERIFY(box.loadPicture("f2.bmp"));
+        bool loaded = true;
+        const QString err = stderrOf([&] { loaded = box.loadPicture("bad.bmp"); });
+        QVERIFY(!loaded);
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY(err.contains("bad.bmp"));
+        QVERIFY(box.picture().isNull());
+        QCOMPARE(box.grab().toImage().pixelColor(37, 36), QColor(0, 0, 0));
+        // The box goes on working.
+        QVERIFY(box.loadPicture("f2.bmp"));
+    }
+};
+
+QTEST_MAIN(TestPictureBox)
+#include "test_picture_box.moc"

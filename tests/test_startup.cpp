@@ -1,0 +1,65 @@
+// From the welcome window into the game, and the two ways out.
+#include "window_fixture.h"
+
+#include "shell/command_button.h"
+#include "shell/startup.h"
+#include "shell/welcome_window.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
+
+    void welcomeThenGame()
+    {
+        Startup startup;
+        startup.showWelcome();
+        WelcomeWindow* welcome = startup.welcome();
+        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        QCOMPARE(welcome->size(), QSize(800, 600));
+        QCOMPARE(welcome->windowTitle(), QString("Tessaro"));
+        QVERIFY(!(welcome->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(welcome->windowFlags() & Qt::WindowSystemMenuHint));
+        QCOMPARE(welcome->loadthegame->text(), QString("Press to continue"));
+        const QColor colors[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(welcome->cubes[i]->backColor(), colors[i]);
+        // Its only way on is the button.
+        welcome->close();
+        QVERIFY(welcome->isVisible());
+        QVERIFY(!startup.game());
+
+        QTest::mouseClick(welcome->loadthegame, Qt::LeftButton);
+        Thegame* game = startup.game();
+        QVERIFY(game);
+        QVERIFY(game->isVisible());
+        QVERIFY(!welcome->isVisible());
+        QVERIFY(!welcome->isEnabled());
+    }
+
+    void closingTheMainWindowEndsTheRun()
+    {
+        Startup startup;
+        startup.showWelcome();
+        startup.continueToGame();
+        QSignalSpy finished(&startup, &Startup::finished);
+        startup.game()->close();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!startup.welcome()->isVisible());
+    }
+
+    void quitEndsTheEventLoopWithSuccess()
+    {
+        Startup startup;
+        startup.continueToGame();
+        QTimer::singleShot(0, startup.game(), [&] { startup.game()->quit->click(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
