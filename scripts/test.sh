@@ -5,4 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen
+# The sound tests play through a private PulseAudio server with a null sink, and listen to it.
+source scripts/pulse.sh
+tessaro_pulse_start || true
+trap tessaro_pulse_stop EXIT
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

@@ -1,9 +1,64 @@
+// The main window's two sounds and the mute switch. Muting closes both devices; the game
+// keeps sending its commands, which a closed device ignores.
 #include "shell/thegame.h"
 
-void Thegame::SetUpSounds() {}
-void Thegame::PlayTurnSound() {}
-void Thegame::RewindTurnSound() {}
-void Thegame::RestartShuffleSound() {}
-void Thegame::EndShuffleSounds() {}
-void Thegame::ToggleMute() {}
-void Thegame::ReleaseSounds() {}
+#include "shell/command_button.h"
+#include "sound/sound_device.h"
+
+void Thegame::SetUpSounds()
+{
+    // The settings of each device (no completion notice, waiting open, not shared, wave
+    // audio, its file) are fixed when it is made; the open waits until it is done.
+    effectsturn->open();
+    effectsshufll->open();
+}
+
+void Thegame::PlayTurnSound()
+{
+    effectsturn->play();
+}
+
+void Thegame::RewindTurnSound()
+{
+    effectsturn->prev();
+    effectsturn->stop();
+}
+
+void Thegame::RestartShuffleSound()
+{
+    effectsshufll->prev();
+    effectsshufll->play();
+}
+
+void Thegame::EndShuffleSounds()
+{
+    effectsturn->prev();
+    effectsturn->stop();
+    effectsshufll->stop();
+}
+
+void Thegame::ToggleMute()
+{
+    if (MutedFlag == 0) {
+        MutedFlag = 1;
+        effectsturn->close();
+        effectsshufll->close();
+        mutebuton->setText(QStringLiteral("Sound"));
+        return;
+    }
+    if (MutedFlag == 1) {
+        MutedFlag = 0;
+        effectsturn->open();
+        effectsshufll->open();
+        mutebuton->setText(QStringLiteral("Mute"));
+    }
+    // A shuffle under way is heard again at once, from the start of its sound.
+    if (ShufflingFlag == 1)
+        effectsshufll->play();
+}
+
+void Thegame::ReleaseSounds()
+{
+    effectsturn->close();
+    effectsshufll->close();
+}

@@ -1,0 +1,136 @@
+// Listens to the game: its real wave files played through the private audio server, recorded
+// from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
+#include "shell/command_button.h"
+#include "view/picture_box.h"
+#include "test_sound_support.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tessaro;
+
+namespace {
+using Ear = SinkRecorder;
+// From a command to its first sound on the monitor: the sink's and the recorder's latency.
+constexpr int OnsetMs = 250;
+// After a stop, what the server had already mixed may still come out for a moment.
+constexpr int TailMs = 150;
+
+double seconds(qint64 samples) { return double(samples) / Ear::Rate; }
+} // namespace
+
+class TestSoundListening : public QObject {
+    Q_OBJECT
+
+    Ear m_ear;
+    std::unique_ptr<Thegame> m_game;
+
+    bool quiet(qint64 from, qint64 to) const { return m_ear.peak(from, to) <= Ear::QuietPeak; }
+    bool loud(qint64 from, qint64 to) const { return m_ear.peak(from, to) >= Ear::LoudPeak; }
+    QByteArray heard(qint64 from, qint64 to) const
+    {
+        return QByteArray("peak ") + QByteArray::number(m_ear.peak(from, to));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SKIP_WITHOUT_AUDIO_SERVER();
+        QVERIFY2(QFile::exists("Seetch.wav") && QFile::exists("shufll.wav"),
+                 "the game folder has no wave files; the asset generator makes them");
+        QVERIFY2(m_ear.start(), "parec could not record the null sink's monitor");
+    }
+
+    void init()
+    {
+        m_game = std::make_unique<Thegame>();
+        showAndExpose(*m_game);
+        m_game->SetUpSounds();
+        QVERIFY(m_game->effectsturn->isOpen());
+        QVERIFY(m_game->effectsshufll->isOpen());
+    }
+
+    void cleanup() { m_game.reset(); }
+
+    void aTurnIsHeardAsSoonAsTheWindowOpens()
+    {
+        Thegame& g = *m_game;
+        QCOMPARE(g.mutebuton->text(), QString("Mute"));
+        g.practiceClick();
+        const qint64 before = m_ear.listen(300);
+        clickThroughWindow(g.arrow(TurnCommand::up1));
+        const qint64 clicked = m_ear.mark();
+        const qint64 after = m_ear.listen(700);
+        QVERIFY2(quiet(before - Ear::samples(250), before), heard(before - Ear::samples(250), before));
+        QVERIFY2(loud(clicked, after), heard(clicked, after));
+        const int onset = m_ear.onsetAfter(clicked);
+        QVERIFY2(onset >= 0 && onset < OnsetMs, qPrintable(QString::number(onset)));
+    }
+
+    void mutedClicksAreSilentAndUnmutingBringsTheNextOneBack()
+    {
+        Thegame& g = *m_game;
+        g.practiceClick();
+        clickThroughWindow(g.mutebuton);
+        QCOMPARE(g.mutebuton->text(), QString("Sound"));
+        const qint64 muted = m_ear.mark();
+        clickThroughWindow(g.arrow(TurnCommand::dn2));
+        m_ear.listen(100);
+        clickThroughWindow(g.arrow(TurnCommand::lft3));
+        const qint64 clicksDone = m_ear.listen(700);
+        QVERIFY2(quiet(muted, clicksDone), heard(muted, clicksDone));
+
+        // No shuffle runs, so unmuting itself plays nothing.
+        clickThroughWindow(g.mutebuton);
+        QCOMPARE(g.mutebuton->text(), QString("Mute"));
+        const qint64 unmuted = m_ear.listen(500);
+        QVERIFY2(quiet(clicksDone, unmuted), heard(clicksDone, unmuted));
+
+        clickThroughWindow(g.arrow(TurnCommand::rt1));
+        const qint64 after = m_ear.listen(700);
+        QVERIFY2(loud(unmuted, after), heard(unmuted, after));
+    }
+
+    void theShuffleSoundFollowsMuteAndStopsWithTheShuffle()
+    {
+        Thegame& g = *m_game;
+        g.newgameClick();
+        g.StartClick();
+        // Its first tick comes 2.5 s after Start; start the sound now, as that tick does.
+        g.repeatshuflsoundTick();
+        const qint64 started = m_ear.mark();
+        const qint64 playing = m_ear.listen(400);
+        QVERIFY2(loud(started, playing), heard(started, playing));
+
+        // Muting silences it at once, where the file still had sound to give.
+        clickThroughWindow(g.mutebuton);
+        const qint64 muted = m_ear.mark();
+        const qint64 mutedEnd = m_ear.listen(500);
+        QVERIFY2(quiet(muted + Ear::samples(TailMs), mutedEnd), heard(muted + Ear::samples(TailMs), mutedEnd));
+        QVERIFY(filePeak("shufll.wav", seconds(muted - started) + 0.15, seconds(mutedEnd - started)) >= Ear::LoudPeak);
+
+        // Unmuting in the shuffle starts it again from its beginning, without waiting for the timer.
+        QVERIFY(g.repeatshuflsound->isActive());
+        const int nextTickMs = g.repeatshuflsound->remainingTime();
+        clickThroughWindow(g.mutebuton);
+        const qint64 unmuted = m_ear.mark();
+        const qint64 resumed = m_ear.listen(400);
+        const int onset = m_ear.onsetAfter(unmuted);
+        QVERIFY2(onset >= 0 && onset < OnsetMs && onset < nextTickMs,
+                 qPrintable(QStringLiteral("onset %1 ms, next tick in %2 ms").arg(onset).arg(nextTickMs)));
+        QVERIFY2(loud(unmuted, resumed), heard(unmuted, resumed));
+
+        // The fortieth move comes next: the sound stops with it though the file goes on.
+        g.ShuffleCount = 39;
+        QTRY_COMPARE_WITH_TIMEOUT(int(g.ShufflingFlag), 0, 2000);
+        const qint64 ended = m_ear.mark();
+        const qint64 afterEnd = m_ear.listen(600);
+        QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
+        QVERIFY(filePeak("shufll.wav", seconds(ended - unmuted) + 0.15, seconds(afterEnd - unmuted)) >= Ear::LoudPeak);
+    }
+};
+
+QTEST_MAIN(TestSoundListening)
+#include "test_sound_listening.moc"
