@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <array>
+
+namespace artgen {
+
+// The arrows of the arrow pad: a curved arrow that bends toward the way its row or column turns.
+enum class CurvedArrow { Up, Down, Left, Right };
+// Drawn over `background`, which gives the picture its size (73 by 39 or 39 by 73).
+QImage paintCurvedArrow(CurvedArrow arrow, QImage background);
+
+// The three places in the window, in pixels, of the arrows that show one picture.
+std::array<QRect, 3> curvedArrowPlaces(CurvedArrow arrow);
+
+// The inspector's arrows that point at the hidden faces: from the left, from below and from
+// behind (down and to the left).
+enum class StraightArrow { PointingRight, PointingUp, PointingDownLeft };
+QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background);
+
+} // namespace artgen

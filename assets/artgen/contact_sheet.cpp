@@ -1,0 +1,209 @@
+#include "contact_sheet.h"
+
+#include "arrows.h"
+#include "cube_geometry.h"
+#include "paper_texture.h"
+
+#include "model/board.h"
+#include "shell/twips.h"
+#include "view/picture_names.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace artgen {
+
+using tessaro::BlockBox;
+using tessaro::InspectorBox;
+
+namespace {
+
+const QImage& find(const std::vector<NamedPicture>& list, const std::string& name)
+{
+    for (const NamedPicture& p : list)
+        if (p.name == name)
+            return p.image;
+    throw std::invalid_argument("no picture " + name);
+}
+
+struct Cell {
+    QString label;
+    QImage image; // already enlarged
+};
+
+QImage enlarged(const QImage& image, double factor)
+{
+    const QSize size(int(image.width() * factor), int(image.height() * factor));
+    return image.scaled(size, Qt::IgnoreAspectRatio, factor >= 1 ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+std::vector<Cell> cells(const std::vector<NamedPicture>& list, double factor)
+{
+    std::vector<Cell> out;
+    for (const NamedPicture& p : list) {
+        // Large pictures are shown smaller, so they do not crowd the sheet.
+        const double f = p.image.width() > 300 ? 0.5 : factor;
+        out.push_back({QString::fromStdString(p.name), enlarged(p.image, f)});
+    }
+    return out;
+}
+
+} // namespace
+
+bool writeContactSheet(const QString& path, const ArtSet& art)
+{
+    const int sheetWidth = 2000, gap = 14, labelHeight = 18, titleHeight = 34;
+    const QFont labelFont(QStringLiteral("DejaVu Sans"), 9);
+    const QFont titleFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+    const std::vector<std::pair<QString, std::vector<Cell>>> sections = {
+        {QStringLiteral("Block pictures (x2)"), cells(art.block, 2)},
+        {QStringLiteral("Inspector pictures (x2)"), cells(art.inspector, 2)},
+        {QStringLiteral("Stored images (x2, paper x0.5)"), cells(art.stored, 2)},
+    };
+
+    // Lay out first, then paint on a sheet of the height that needs.
+    struct Placed { QPoint at; const Cell* cell; };
+    std::vector<std::pair<int, QString>> titles;
+    std::vector<Placed> placed;
+    int y = gap;
+    const QFontMetrics metrics(labelFont);
+    for (const auto& [title, list] : sections) {
+        titles.push_back({y, title});
+        y += titleHeight;
+        int x = gap, rowHeight = 0;
+        for (const Cell& c : list) {
+            const int w = std::max(c.image.width(), metrics.horizontalAdvance(c.label));
+            if (x + w > sheetWidth - gap) {
+                x = gap;
+                y += rowHeight + labelHeight + gap;
+                rowHeight = 0;
+            }
+            placed.push_back({QPoint(x, y), &c});
+            x += w + gap;
+            rowHeight = std::max(rowHeight, c.image.height());
+        }
+        y += rowHeight + labelHeight + 2 * gap;
+    }
+
+    QImage sheet(sheetWidth, y, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 236, 236));
+    QPainter p(&sheet);
+    p.setFont(titleFont);
+    p.setPen(Qt::black);
+    for (const auto& [ty, title] : titles)
+        p.drawText(QPoint(gap, ty + 24), title);
+    p.setFont(labelFont);
+    for (const Placed& pl : placed) {
+        p.drawImage(pl.at, pl.cell->image);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(QRect(pl.at, pl.cell->image.size()).adjusted(-1, -1, 0, 0));
+        p.setPen(Qt::black);
+        p.drawText(QRect(pl.at.x(), pl.at.y() + pl.cell->image.height() + 1, 240, labelHeight),
+                   Qt::AlignLeft | Qt::AlignTop, pl.cell->label);
+    }
+    p.end();
+    return sheet.save(path);
+}
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    const tessaro::PixelRect r = tessaro::toPixels({left, top, width, height});
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+// A picture box: its picture from the top-left corner, clipped to the box.
+void drawBox(QPainter& p, const QRect& box, const QImage& picture)
+{
+    p.save();
+    p.setClipRect(box);
+    p.drawImage(box.topLeft(), picture);
+    p.restore();
+}
+
+QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeOrientation inspected)
+{
+    const QImage& paper = find(art.stored, "paper.png");
+    QImage window(792, 573, QImage::Format_RGB32);
+    QPainter p(&window);
+    for (int y = 0; y < window.height(); y += paper.height())
+        for (int x = 0; x < window.width(); x += paper.width())
+            p.drawImage(x, y, paper);
+
+    drawBox(p, twipsRect(3831, 2521, 140, 3161), find(art.stored, "shade_vertical.png"));
+    drawBox(p, twipsRect(3831, 5552, 3237, 135), find(art.stored, "shade_horizontal.png"));
+
+    // Front faces first; the strips lie over the faces they touch.
+    const QColor startBacks[9] = {Qt::black, Qt::white, Qt::black, Qt::gray, Qt::black,
+                                  Qt::gray,  Qt::white, Qt::gray,  Qt::black};
+    for (int i = 0; i < tessaro::BlockBoxCount; ++i) {
+        const auto box = static_cast<BlockBox>(i);
+        const QRect r = windowRect(box);
+        if (board) {
+            drawBox(p, r, find(art.block, tessaro::blockPictureName(*board, box)));
+        } else if (i < 9) {
+            p.fillRect(r, startBacks[i]);
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            const char* start = box == BlockBox::xc14   ? "start_corner.png"
+                              : box == BlockBox::xc44   ? "start_right_last.png"
+                              : i >= int(BlockBox::xc24) ? "start_right.png"
+                                                         : "start_top.png";
+            p.fillRect(r, i < int(BlockBox::xc14) ? QColor(128, 128, 128) : QColor(Qt::white));
+            drawBox(p, r, find(art.stored, start));
+        }
+    }
+
+    for (int i = 0; i < tessaro::InspectorBoxCount; ++i) {
+        const auto box = static_cast<InspectorBox>(i);
+        const QRect r = windowRect(box);
+        if (inspected) {
+            drawBox(p, r, find(art.inspector, tessaro::inspectorPictureName(inspected, box)));
+            continue;
+        }
+        static const char* starts[] = {"demo_top_start.png",        "demo_corner_start.png",  nullptr,
+                                       "demo_right_start.png",      "demo_left_arrow_start.png",
+                                       "demo_up_arrow_start.png",   "demo_back_arrow_start.png"};
+        p.fillRect(r, Qt::white);
+        if (starts[i])
+            drawBox(p, r, find(art.stored, starts[i]));
+    }
+
+    const std::pair<CurvedArrow, const char*> arrows[] = {{CurvedArrow::Up, "arrow_up.png"},
+                                                          {CurvedArrow::Down, "arrow_down.png"},
+                                                          {CurvedArrow::Left, "arrow_left.png"},
+                                                          {CurvedArrow::Right, "arrow_right.png"}};
+    for (const auto& [kind, name] : arrows)
+        for (const QRect& place : curvedArrowPlaces(kind))
+            p.drawImage(place.topLeft(), find(art.stored, name));
+    return window;
+}
+
+} // namespace
+
+bool writeAssembledPreview(const QString& path, const ArtSet& art)
+{
+    tessaro::Board board;
+    board.reset();
+    for (auto c : {tessaro::TurnCommand::up1, tessaro::TurnCommand::lft3, tessaro::TurnCommand::dn2,
+                   tessaro::TurnCommand::rt1, tessaro::TurnCommand::up3, tessaro::TurnCommand::lft2})
+        board.apply(c);
+
+    const QImage playing = enlarged(windowWith(art, &board, board.at(2, 2)), 2);
+    const QImage before = enlarged(windowWith(art, nullptr, 0), 2);
+    QImage out(playing.width(), playing.height() * 2 + 8, QImage::Format_RGB32);
+    out.fill(Qt::darkGray);
+    QPainter p(&out);
+    p.drawImage(0, 0, playing);
+    p.drawImage(0, playing.height() + 8, before);
+    p.end();
+    return out.save(path);
+}
+
+} // namespace artgen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game_pictures.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace artgen {
+
+struct ArtSet {
+    std::vector<NamedPicture> block, inspector, stored;
+};
+
+// One sheet with every picture enlarged beside its name, for a person to review at a glance.
+bool writeContactSheet(const QString& path, const ArtSet& art);
+
+// The main window's picture boxes as the game lays them out, once in the middle of a game and
+// once before the first game, enlarged twice, to check that the boxes meet without seams.
+bool writeAssembledPreview(const QString& path, const ArtSet& art);
+
+} // namespace artgen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cube_geometry.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace artgen {
+
+// The colour one face shows in a picture.
+struct FacePaint {
+    FaceShape::Kind kind;
+    int index;
+    QColor color;
+};
+
+// Draws the part of a cube drawing that falls in `area` (window pixels) on the paper as
+// the window shows it there. Faces without a FacePaint belong to cubes the picture does not
+// show; only slivers of them reach into a box, along the edges, and they are drawn as edge.
+QImage paintCubes(const QImage& paper, const QRect& area, const std::vector<FaceShape>& shapes,
+                  const std::vector<FacePaint>& paints);
+
+} // namespace artgen
