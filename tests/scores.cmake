@@ -19,3 +19,5 @@ if(TESSARO_FIU_RUN AND FIU_FOUND)
 else()
   message(WARNING "libfiu or fiu-run missing (scripts/setup.sh installs them): no system-call fault tests")
 endif()
+
+tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp UI)

@@ -1,0 +1,217 @@
+#include "scores/best_times_windows.h"
+
+#include "scores/best_times_file.h"
+#include "scores/windows1252.h"
+#include "shell/command_button.h"
+#include "shell/fonts.h"
+#include "shell/system_colors.h"
+#include "shell/text_box.h"
+#include "shell/thegame.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+
+using namespace tessaro;
+
+namespace {
+
+void place(QWidget* w, TwipsRect t)
+{
+    const PixelRect p = toPixels(t);
+    w->setGeometry(p.x, p.y, p.width, p.height);
+}
+
+void paintBackground(QWidget* w, const QColor& color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QFont buttonFont()
+{
+    return fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
+QString shown(const std::string& stored)
+{
+    return QString::fromStdU16String(windows1252ToUtf16(stored));
+}
+
+void enableAndShow(QWidget* w)
+{
+    w->setEnabled(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void disableAndHide(QWidget* w)
+{
+    w->setEnabled(false);
+    w->hide();
+}
+
+} // namespace
+
+congrat::congrat(Thegame* game)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("congrat"));
+    setWindowTitle(QStringLiteral("Congratulations"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    resize(twipsToPixels(4080), twipsToPixels(2355));
+    const QColor pink(255, 192, 192);
+    paintBackground(this, pink);
+    setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25));
+
+    congratlabel = new QLabel(this);
+    congratlabel->setObjectName(QStringLiteral("congratlabel"));
+    place(congratlabel, {360, 240, 3375, 495});
+    congratlabel->setText(
+        QStringLiteral("You have one of the fastest times. Please record your name.\n"));
+    congratlabel->setWordWrap(true);
+    congratlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    congratlabel->setFont(fonts::named(QStringLiteral("Times New Roman"), 11.25, true));
+    QPalette labelColors = congratlabel->palette();
+    labelColors.setColor(QPalette::WindowText, QColor(64, 0, 0));
+    labelColors.setColor(QPalette::Window, pink);
+    congratlabel->setPalette(labelColors);
+
+    bestrecord = new TextBox(QStringLiteral("bestrecord"), this);
+    place(bestrecord, {840, 1080, 2655, 375});
+    bestrecord->setBorderStyle(1);
+    bestrecord->setAppearance(1);
+    bestrecord->setMaxLength(20);
+
+    okrecord = new CommandButton(QStringLiteral("okrecord"), QStringLiteral("OK"), QColor(255, 128, 128), this);
+    place(okrecord, {2400, 1800, 1095, 255});
+    okrecord->setFont(buttonFont());
+    connect(okrecord, &QPushButton::clicked, this, &congrat::okrecordClick);
+
+    setFocusProxy(bestrecord);
+}
+
+void congrat::okrecordClick()
+{
+    if (m_game)
+        best_times_windows::closeBestTimes(*m_game);
+    // Composed forms first, so a letter typed as base and accent keeps its single byte.
+    const QString name = bestrecord->text().normalized(QString::NormalizationForm_C);
+    InsertBestTime(name.toStdU16String(), qualifyingSeconds);
+    disableAndHide(this);
+    if (m_game)
+        best_times_windows::showBestTimes(*m_game);
+}
+
+void congrat::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit unloaded();
+}
+
+besttime::besttime()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("besttime"));
+    setWindowTitle(QStringLiteral("Best Times"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    resize(twipsToPixels(4875), twipsToPixels(4725));
+    const QColor menu = system_colors::menu();
+    paintBackground(this, menu);
+    setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    Frame1 = new QGroupBox(QStringLiteral("Fastest Players"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, {120, 220, 4535, 3735});
+    for (int k = 1; k <= 10; ++k) {
+        const int top = 400 + 331 * (k - 1);
+        TextBox* name = new TextBox(QStringLiteral("Text%1").arg(k), Frame1);
+        place(name, {150, top, 2500, 330});
+        TextBox* time = new TextBox(QStringLiteral("Text%1").arg(10 + k), Frame1);
+        place(time, {2800, top, 1500, 330});
+        for (TextBox* box : {name, time}) {
+            box->setReadOnly(true);
+            box->setBorderStyle(0);
+            box->setBackColor(menu);
+        }
+        Text[k - 1] = name;
+        Text[9 + k] = time;
+    }
+
+    resetscore = new CommandButton(QStringLiteral("resetscore"), QStringLiteral("Reset Scores"), menu, this);
+    place(resetscore, {600, 4200, 1455, 375});
+    resetscore->setFont(buttonFont());
+    connect(resetscore, &QPushButton::clicked, this, &besttime::resetscoreClick);
+
+    okscores = new CommandButton(QStringLiteral("okscores"), QStringLiteral("OK"), menu, this);
+    place(okscores, {2520, 4200, 1455, 375});
+    okscores->setFont(buttonFont());
+    connect(okscores, &QPushButton::clicked, this, &besttime::okscoresClick);
+
+    load();
+}
+
+void besttime::load()
+{
+    const BestTimesTable table = ReadBestTimes();
+    for (int k = 0; k < BestTimeCount; ++k) {
+        const QString text = shown(table[k]);
+        Text[k]->setText(text.left(int(NameWidth)));
+        Text[10 + k]->setText(text.mid(int(NameWidth)) + QStringLiteral(" Seconds"));
+        Text[k]->setCursorPosition(0);
+        Text[10 + k]->setCursorPosition(0);
+    }
+}
+
+void besttime::okscoresClick()
+{
+    // Only hidden: it keeps the table it read, which no change can have made stale.
+    disableAndHide(this);
+}
+
+void besttime::resetscoreClick()
+{
+    ResetBestTimes();
+    close();
+}
+
+void besttime::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit unloaded();
+}
+
+namespace best_times_windows {
+
+void showBestTimes(Thegame& game)
+{
+    if (!game.besttimeWindow) {
+        auto* window = new besttime;
+        game.besttimeWindow = window;
+        // It has no parent, so it must not outlive the main window.
+        QObject::connect(&game, &QObject::destroyed, window, [window] { delete window; });
+        // Forgotten at once, so a showing right after the close loads a new one.
+        QObject::connect(window, &besttime::unloaded, &game, [&game, window] {
+            if (game.besttimeWindow == window)
+                game.besttimeWindow = nullptr;
+            window->hide();
+            window->deleteLater();
+        });
+    }
+    enableAndShow(game.besttimeWindow);
+}
+
+void closeBestTimes(Thegame& game)
+{
+    if (game.besttimeWindow)
+        game.besttimeWindow->close();
+}
+
+} // namespace best_times_windows

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class CommandButton;
+class TextBox;
+class Thegame;
+class QGroupBox;
+class QLabel;
+
+// The name-entry window: opens when a solved game beats the tenth best time.
+class congrat : public QWidget {
+    Q_OBJECT
+public:
+    explicit congrat(Thegame* game);
+
+    QLabel* congratlabel = nullptr;
+    TextBox* bestrecord = nullptr;
+    CommandButton* okrecord = nullptr;
+
+    // The time of the game that opened the window. The main window stays usable, so by the
+    // time OK is pressed New Game may have set the clock back to 0.
+    std::int16_t qualifyingSeconds = 0;
+
+    void okrecordClick();
+
+signals:
+    // Closed with its close box; the next opening loads it afresh.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<Thegame> m_game;
+};
+
+// The Best Times window: the ten records as two columns, read from the file when it loads.
+class besttime : public QWidget {
+    Q_OBJECT
+public:
+    besttime();
+
+    QGroupBox* Frame1 = nullptr;
+    // Text[0..9] are Text1..Text10 (names), Text[10..19] are Text11..Text20 (times).
+    std::array<TextBox*, 20> Text{};
+    CommandButton* resetscore = nullptr;
+    CommandButton* okscores = nullptr;
+
+    void okscoresClick();
+    void resetscoreClick();
+
+signals:
+    // Closed, by its close box or by the program; the next showing reads the file again.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+};
+
+namespace best_times_windows {
+
+// Enable and show, loading the window first when it is not loaded.
+void showBestTimes(Thegame& game);
+// Unload, so the next showing reads the file afresh.
+void closeBestTimes(Thegame& game);
+
+} // namespace best_times_windows
