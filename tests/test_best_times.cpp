@@ -229,7 +229,8 @@ private slots:
         QTest::newRow("text shorter than a name") << with(4, record("hello 12")) << except(4) << 110;
         QTest::newRow("empty text") << with(5, record("")) << except(5) << 110;
         QTest::newRow("record 10 cut off") << good.left(250) << except(10) << 999;
-        QTest::newRow("only the filler of record 10 missing") << good.left(9 * 26 + 2 + 24) << ten << 110;
+        QTest::newRow("only the filler of record 10 missing")
+            << with(10, record(entry("Q", 99))).chopped(1) << readAs(10, entry("Q", 99)) << 99;
         QTest::newRow("longer than 260 bytes") << good + "more bytes" << ten << 110;
         QTest::newRow("empty file") << QByteArray("") << withPlaceholders({}) << 999;
         QTest::newRow("digits end at the first other character")
