@@ -1,7 +1,66 @@
+// The help corner: Help, Read me, the Keys button, the read-me text and its Close button.
 #include "shell/thegame.h"
 
-// Filled by the help corner.
-void Thegame::helpClick() {}
-void Thegame::readmeClick() {}
-void Thegame::closereadClick() {}
-void Thegame::stepClick() {}
+#include "shell/command_button.h"
+#include "shell/keys_window.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+void switchOn(QWidget* w)
+{
+    w->setEnabled(true);
+    w->show();
+}
+
+void switchOff(QWidget* w)
+{
+    w->setEnabled(false);
+    w->hide();
+}
+
+} // namespace
+
+void Thegame::helpClick()
+{
+    switchOff(help);
+    switchOn(readme);
+    // The read-me text promises two buttons here: Read me and the Keys button.
+    switchOn(step);
+}
+
+void Thegame::readmeClick()
+{
+    switchOff(readme);
+    switchOff(step);
+    read->show();
+    read->setEnabled(true);
+    switchOn(closeread);
+}
+
+void Thegame::closereadClick()
+{
+    switchOn(help);
+    read->hide();
+    read->setEnabled(false);
+    switchOff(closeread);
+}
+
+void Thegame::stepClick()
+{
+    switchOff(readme);
+    switchOff(step);
+    if (!keysWindow) {
+        auto* window = new stepyshow;
+        keysWindow = window;
+        // It has no parent, so it must not outlive this window.
+        connect(this, &QObject::destroyed, window, [window] { delete window; });
+        // Once it is unloaded Help comes back, the only way to the Keys button again.
+        connect(window, &QObject::destroyed, help, [b = help] { switchOn(b); });
+    }
+    keysWindow->setEnabled(true);
+    keysWindow->show();
+    keysWindow->raise();
+    keysWindow->activateWindow();
+}

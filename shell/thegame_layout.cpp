@@ -3,6 +3,7 @@
 
 #include "shell/command_button.h"
 #include "shell/fonts.h"
+#include "shell/readme_text.h"
 #include "shell/system_colors.h"
 #include "shell/text_box.h"
 #include "shell/twips.h"
@@ -171,6 +172,9 @@ void Thegame::buildControls()
     time->setFont(clockFont);
     time->setAlignment(Qt::AlignCenter);
     time->setText(QStringLiteral(" 00: 00"));
+    // The clock is only read: no caret, no typing into it.
+    time->setReadOnly(true);
+    time->setFocusPolicy(Qt::NoFocus);
 
     result = new TextBox(QStringLiteral("result"), this);
     place(result, {5019, 1200, 1935, 495});
@@ -181,6 +185,7 @@ void Thegame::buildControls()
     result->setFont(clockFont);
     result->setAlignment(Qt::AlignCenter);
     result->setReadOnly(true);
+    result->setFocusPolicy(Qt::NoFocus);
     result->hide();
 
     indicate = pictureBox(this, "indicate", {6930, 1129, 3960, 255}, QColor(255, 0, 0));
@@ -212,7 +217,8 @@ void Thegame::buildControls()
     read->setObjectName(QStringLiteral("read"));
     place(read, {0, 48, 6237, 7997});
     read->setReadOnly(true);
-    read->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
+    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     read->setFont(serif12);
@@ -222,6 +228,7 @@ void Thegame::buildControls()
         pal.setColor(QPalette::Text, QColor(0, 0, 192));
         read->setPalette(pal);
     }
+    showReadMeText(read);
     switchOff(read);
     closeread = button(this, "closeread", "Close", {26, 7640, 5940, 374}, QColor(192, 255, 255),
                        fonts::named(QStringLiteral("Times New Roman"), 15.75, true));

@@ -1,0 +1,205 @@
+#include "shell/keys_slide.h"
+
+#include "shell/fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace {
+
+// Slide units: 2880 across; a point is 4 of them, as on the welcome slide.
+constexpr double SlideWidth = 2880.0;
+
+const QColor Page(255, 255, 235);
+const QColor Olive(128, 128, 0);
+const QColor Edge(153, 51, 102);
+
+QFont slideFont(double points, bool bold, double unit)
+{
+    QFont f = fonts::named(QStringLiteral("Times New Roman"), 12, bold);
+    f.setPixelSize(qMax(1, qRound(points * 4 * unit)));
+    return f;
+}
+
+void paintClickBox(QPainter& p, QSize size, double unit)
+{
+    // Whole pixels, so the edge stays crisp at any size.
+    const QRect box(QPoint(qRound(0.42 * size.width()), qRound(0.90 * size.height())),
+                    QPoint(qRound(0.63 * size.width()) - 1, qRound(0.97 * size.height()) - 1));
+    p.fillRect(box, Olive);
+    const int edge = qMax(1, qRound(6 * unit));
+    p.fillRect(QRect(box.left(), box.top(), box.width(), edge), Edge);
+    p.fillRect(QRect(box.left(), box.bottom() - edge + 1, box.width(), edge), Edge);
+    p.fillRect(QRect(box.left(), box.top(), edge, box.height()), Edge);
+    p.fillRect(QRect(box.right() - edge + 1, box.top(), edge, box.height()), Edge);
+
+    const QString word = QStringLiteral("Click");
+    const QFont font = slideFont(24, false, unit);
+    const QFontMetricsF fm(font);
+    // Centre the ink, not the line box: the word has no descenders.
+    const QRectF ink = fm.tightBoundingRect(word);
+    const double x = box.left() + (box.width() - fm.horizontalAdvance(word)) / 2.0;
+    const double baseline = box.top() + (box.height() - ink.height()) / 2.0 - ink.top();
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x, baseline), word);
+}
+
+void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, double unit, double left,
+                double right, double* bottom)
+{
+    const QFont headingFont = slideFont(28, true, unit);
+    const QFont bodyFont = slideFont(22, false, unit);
+    const QFontMetricsF headingMetrics(headingFont);
+
+    // A numbered olive disc beside the heading.
+    const double disc = headingMetrics.height() * 1.05;
+    const QRectF discRect(left, top, disc, disc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Olive);
+    p.drawEllipse(discRect);
+    p.setPen(Page);
+    p.setFont(slideFont(22, true, unit));
+    p.drawText(discRect, Qt::AlignCenter, QString::number(number));
+
+    const double textLeft = left + disc + 60 * unit;
+    const double width = right - textLeft;
+    p.setFont(headingFont);
+    p.setPen(Edge);
+    const QRectF headingRect(textLeft, top + (disc - headingMetrics.height()) / 2.0, width,
+                             headingMetrics.height());
+    p.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, build.heading);
+
+    p.setFont(bodyFont);
+    p.setPen(QColor(40, 40, 24));
+    const QRectF bodyArea(textLeft, top + disc + 24 * unit, width, 1e6);
+    const QRectF used = p.boundingRect(bodyArea, Qt::TextWordWrap, build.text);
+    p.drawText(bodyArea, Qt::TextWordWrap, build.text);
+    *bottom = used.bottom();
+}
+
+} // namespace
+
+const QList<KeysBuild>& keysBuilds()
+{
+    static const QList<KeysBuild> builds = {
+        {QStringLiteral("Turn the whole block"),
+         QStringLiteral("Turn all three rows the same way, or all three columns the same way: "
+                        "the whole block turns as one, and a solved block stays solved.")},
+        {QStringLiteral("Set one cube right"),
+         QStringLiteral("Turn a row, then a column, then the row back, then the column back. "
+                        "Only the cube where that row and column cross has changed: the way to "
+                        "set one cube right without disturbing the others.")},
+    };
+    return builds;
+}
+
+void paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpacity)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double unit = size.width() / SlideWidth;
+    p.fillRect(QRect(QPoint(0, 0), size), Page);
+    paintClickBox(p, size, unit);
+
+    const QList<KeysBuild>& builds = keysBuilds();
+    const int count = qBound(0, shownBuilds, int(builds.size()));
+    const double left = 0.07 * size.width();
+    const double right = 0.91 * size.width();
+    double top = 0.08 * size.height();
+    for (int i = 0; i < count; ++i) {
+        p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
+        double bottom = top;
+        paintBuild(p, builds[i], i + 1, top, unit, left, right, &bottom);
+        top = bottom + 0.07 * size.height();
+    }
+    p.restore();
+}
+
+QImage drawKeysSlide(QSize size, int shownBuilds)
+{
+    QImage slide(size, QImage::Format_RGB32);
+    QPainter p(&slide);
+    paintKeysSlide(p, size, shownBuilds);
+    return slide;
+}
+
+KeysShow::KeysShow(QWidget* parent)
+    : QWidget(parent)
+    , m_fade(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("keyyshow"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setDuration(400);
+    m_fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void KeysShow::setBackColor(const QColor& color)
+{
+    m_backColor = color;
+    update();
+}
+
+void KeysShow::activate()
+{
+    m_fade->stop();
+    m_playing = true;
+    m_shownBuilds = 0;
+    update();
+}
+
+void KeysShow::advance()
+{
+    if (!m_playing) {
+        activate();
+        return;
+    }
+    if (m_shownBuilds < keysBuilds().size()) {
+        ++m_shownBuilds;
+        m_fade->stop();
+        m_fade->start();
+        update();
+        return;
+    }
+    // The slide stays as it is, every key on it, until the show is played again.
+    m_playing = false;
+    emit showEnded();
+}
+
+void KeysShow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_backColor);
+    const bool fading = m_fade->state() == QAbstractAnimation::Running;
+    const qreal opacity = fading ? m_fade->currentValue().toReal() : 1.0;
+    p.setClipRect(slideRect());
+    paintKeysSlide(p, KeysSlideSize, m_shownBuilds, opacity);
+}
+
+void KeysShow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        advance();
+}
+
+void KeysShow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        advance();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,40 @@
+#include "shell/keys_window.h"
+
+#include "shell/keys_slide.h"
+#include "shell/twips.h"
+
+#include <QIcon>
+
+using namespace tessaro;
+
+stepyshow::stepyshow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("stepyshow"));
+    setWindowTitle(QStringLiteral("Keys"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    setFixedSize(twipsToPixels(7230), twipsToPixels(5685));
+    // Closing unloads the window, so the next opening runs its load step again.
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Enabled only when the main window shows it.
+    setEnabled(false);
+
+    keyyshow = new KeysShow(this);
+    const PixelRect r = toPixels({120, 0, 7335, 5595});
+    keyyshow->setGeometry(r.x, r.y, r.width, r.height);
+    setFocusProxy(keyyshow);
+
+    load();
+}
+
+void stepyshow::load()
+{
+    const QColor cream(255, 255, 235);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, cream);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    keyyshow->setBackColor(cream);
+    keyyshow->activate();
+}

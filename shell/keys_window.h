@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class KeysShow;
+
+// The Keys window: one presentation that teaches the keys to the puzzle. Loading it plays
+// the presentation; closing it unloads it.
+class stepyshow : public QWidget {
+    Q_OBJECT
+public:
+    explicit stepyshow(QWidget* parent = nullptr);
+
+    KeysShow* keyyshow = nullptr;
+
+private:
+    void load();
+};
