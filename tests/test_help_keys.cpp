@@ -14,7 +14,7 @@ const QRgb Page = qRgb(255, 255, 235);
 const QRgb Olive = qRgb(128, 128, 0);
 const QRgb Edge = qRgb(153, 51, 102);
 
-// Rows [top, bottom) of the slide that hold anything but the plain page.
+// Pixels in rows [top, bottom), from column `left` on, that are not plain page.
 int inkedPixels(const QImage& slide, int top, int bottom, int left = 0)
 {
     int n = 0;
