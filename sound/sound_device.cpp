@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -18,7 +19,10 @@
 // idle once it is used up.
 class PcmReader : public QIODevice {
 public:
-    explicit PcmReader(const QByteArray& pcm) : m_pcm(pcm) { open(ReadOnly | Unbuffered); }
+    PcmReader(const QByteArray& pcm, QObject* parent) : QIODevice(parent), m_pcm(pcm)
+    {
+        open(ReadOnly | Unbuffered);
+    }
 
     qint64 at() const { return m_at; }
     void moveTo(qint64 at) { m_at = std::clamp<qint64>(at, 0, m_pcm.size()); }
@@ -41,7 +45,7 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    const QByteArray& m_pcm;
+    const QByteArray m_pcm;
     qint64 m_at = 0;
 };
 
@@ -49,6 +53,7 @@ namespace {
 
 // How often a playing device looks whether the audio server has used up the sound.
 constexpr int kWatchIntervalMs = 15;
+constexpr qint64 kOverdueMs = 1000;
 
 struct DecodedSound {
     QAudioFormat format;
@@ -87,9 +92,19 @@ SoundDevice::SoundDevice(const QString& fileName, QObject* parent)
 
 SoundDevice::~SoundDevice()
 {
-    // Destroy the sink before the sound it reads from.
-    delete m_sink;
+    releaseSink();
+}
+
+void SoundDevice::releaseSink()
+{
+    if (!m_sink)
+        return;
+    m_sink->stop();
+    // A sink runs the event loop while it is destroyed; later, so that no command and no
+    // window's destructor yields to other events half-way.
+    m_sink->deleteLater();
     m_sink = nullptr;
+    m_reader = nullptr;
 }
 
 void SoundDevice::tell(const char* command)
@@ -114,8 +129,9 @@ void SoundDevice::open()
 
     m_pcm = std::move(sound.pcm);
     m_frameBytes = sound.format.bytesPerFrame();
-    m_reader = std::make_unique<PcmReader>(m_pcm);
-    m_sink = new QAudioSink(output, sound.format, this);
+    m_bytesPerSecond = sound.format.bytesForDuration(1000000);
+    m_sink = new QAudioSink(output, sound.format);
+    m_reader = new PcmReader(m_pcm, m_sink);
     m_watch = new QTimer(this);
     m_watch->setInterval(kWatchIntervalMs);
     connect(m_watch, &QTimer::timeout, this, &SoundDevice::watchPlayback);
@@ -131,9 +147,7 @@ void SoundDevice::close()
     m_playing = false;
     delete m_watch;
     m_watch = nullptr;
-    delete m_sink;
-    m_sink = nullptr;
-    m_reader.reset();
+    releaseSink();
     m_pcm = QByteArray();
     m_frameBytes = 0;
 }
@@ -144,10 +158,11 @@ void SoundDevice::play()
     if (!m_open || m_playing || m_reader->at() >= m_pcm.size())
         return;
     m_playedFrom = m_reader->at();
-    m_sink->start(m_reader.get());
+    m_sink->start(m_reader);
     if (m_sink->state() == QAudio::StoppedState)
         return;  // the audio server went away
     m_playing = true;
+    m_clock.start();
     m_watch->start();
 }
 
@@ -191,8 +206,12 @@ void SoundDevice::watchPlayback()
 {
     if (!m_playing)
         return;
-    const bool drained = m_reader->at() >= m_pcm.size() && heardBytes() >= m_pcm.size();
-    if (!drained && m_sink->state() != QAudio::StoppedState)
+    const bool allTaken = m_reader->at() >= m_pcm.size();
+    const bool drained = allTaken && heardBytes() >= m_pcm.size();
+    // Should the server never report the last bytes played, the clock decides.
+    const qint64 dueMs = (m_pcm.size() - m_playedFrom) * 1000 / m_bytesPerSecond + kOverdueMs;
+    const bool overdue = allTaken && m_clock.elapsed() > dueMs;
+    if (!drained && !overdue && m_sink->state() != QAudio::StoppedState)
         return;
     // The whole sound has been played (or the server is gone): still, at the end.
     m_playing = false;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QAudioSink;
 class QTimer;
@@ -56,14 +56,18 @@ private:
     // Ends playback; the position becomes what has actually been heard.
     void halt();
     void watchPlayback();
+    void releaseSink();
 
     QString m_fileName;
     bool m_open = false;
     bool m_playing = false;
     int m_frameBytes = 0;
+    qint64 m_bytesPerSecond = 0;
     qint64 m_playedFrom = 0;
+    QElapsedTimer m_clock;
     QByteArray m_pcm;
-    std::unique_ptr<PcmReader> m_reader;
+    // The sink owns the reader; both are made on open and let go on close.
     QAudioSink* m_sink = nullptr;
+    PcmReader* m_reader = nullptr;
     QTimer* m_watch = nullptr;
 };
