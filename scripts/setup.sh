@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   pulseaudio pulseaudio-utils
   libfiu-dev fiu-utils
+  desktop-file-utils appstream
 )
 
 missing=()
