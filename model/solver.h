@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/board.h"
+
+#include <optional>
+#include <vector>
+
+namespace tessaro {
+
+struct SolverHint {
+    TurnCommand move;
+    // Quarter turns from the board as it stands to solved, this move included.
+    int movesToSolved;
+};
+
+// Shortest solutions of the block. Moves are counted in quarter turns, one per arrow click, so
+// a half turn of a line costs two. Any of the 24 solved poses counts, as in Board::isSolved.
+//
+// Every function that takes a board needs all nine values in 1..24; a board holding anything
+// else (a fresh board's 0s in particular) throws std::invalid_argument.
+//
+// The first call that needs the distance tables builds them (about 4 MB, around a second) and
+// any other caller waits for it; call prepareTables() from a worker thread to keep that wait
+// off the user-interface thread. All functions are safe to call from several threads at once.
+class Solver {
+public:
+    static void prepareTables();
+    static bool tablesReady();
+
+    // A shortest solution as quarter turns, a half turn written as the same command twice;
+    // empty when the board is already solved.
+    static std::vector<TurnCommand> solveOptimally(const Board& board);
+    static int distanceToSolved(const Board& board);
+    // The first move of a shortest solution; nothing when the board is already solved.
+    static std::optional<SolverHint> nextHint(const Board& board);
+};
+
+} // namespace tessaro
