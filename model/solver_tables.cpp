@@ -187,7 +187,6 @@ PatternTable::PatternTable(const Shape& shape)
             throw std::logic_error("some shape states cannot be reached");
         unknown -= next;
         level = next;
-        m_maxDistance = depth + 1;
     }
 }
 

@@ -81,9 +81,7 @@ public:
     {
         return (m_nibbles[index >> 1] >> ((index & 1) * 4)) & 0xF;
     }
-    std::size_t states() const { return m_states; }
     std::size_t bytes() const { return m_nibbles.size(); }
-    int maxDistance() const { return m_maxDistance; }
 
     static constexpr std::size_t RankStates = 12u * 12u * 12u * 12u * 12u;
 
@@ -100,7 +98,6 @@ private:
     std::array<std::uint8_t, 32> m_patternPlace{};
     std::vector<unsigned> m_patterns;
     std::size_t m_states = 0;
-    int m_maxDistance = 0;
     std::vector<std::uint8_t> m_nibbles;
 };
 
