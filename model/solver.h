@@ -16,11 +16,13 @@ struct SolverHint {
 // Shortest solutions of the block. Moves are counted in quarter turns, one per arrow click, so
 // a half turn of a line costs two. Any of the 24 solved poses counts, as in Board::isSolved.
 //
-// Every function that takes a board needs all nine values in 1..24; a board holding anything
-// else (a fresh board's 0s in particular) throws std::invalid_argument.
+// Every function that takes a board throws std::invalid_argument unless turns from a solved
+// board can reach it: all nine values must be in 1..24 (a fresh board's 0s are not), and around
+// every rectangle of four cubes an even number must stand an odd number of quarter turns from
+// pose 1, as every turn leaves them.
 //
-// The first call that needs the distance tables builds them (about 4 MB, around a second) and
-// any other caller waits for it; call prepareTables() from a worker thread to keep that wait
+// The first call that needs the distance table builds it (2 MB, well under a second) and any
+// other caller waits for it; call prepareTables() from a worker thread to keep that wait
 // off the user-interface thread. All functions are safe to call from several threads at once.
 class Solver {
 public:
