@@ -19,22 +19,33 @@ using State = BoardState;
 constexpr int Kinds = 3;
 constexpr int HalfTurn = 2;
 
+// Two rows, c11..c23: read in every placement it covers each pair of rows and, transposed,
+// each pair of columns.
+constexpr Shape LinePairShape = {0, 1, 2, 3, 4, 5};
 // All but c11, c12 and c23. Up to permutations of rows and of columns and a transposition there
 // are four kinds of six-cube shapes; measured on game shuffles, this one leaves the search the
-// fewest positions, about a tenth of what pairs of rows and pairs of columns leave.
+// fewest positions, about a tenth of what the pairs of lines alone leave, so both bound it.
 constexpr Shape BoundingShape = {2, 3, 4, 6, 7, 8};
 
-struct Tables {
+struct BoundingTable {
     PatternTable pattern;
     std::vector<ShapeImage> images;
+    explicit BoundingTable(const Shape& shape)
+        : pattern(shape)
+        , images(imagesOf(shape))
+    {
+    }
+};
+
+struct Tables {
+    std::array<BoundingTable, 2> bounds;
     // [line][kind]: the pose each cube of that line takes.
     std::array<std::array<const std::array<Pose, Poses>*, Kinds>, Lines> turn;
     // [transposed][p][r]: pose p relative to pose r, coded as rank + 16 * parity.
     std::array<std::array<std::array<std::uint8_t, Poses>, Poses>, 2> code;
 
     Tables()
-        : pattern(BoundingShape)
-        , images(imagesOf(BoundingShape))
+        : bounds{BoundingTable(BoundingShape), BoundingTable(LinePairShape)}
     {
         const PoseAlgebra& a = poseAlgebra();
         for (int line = 0; line < Lines; ++line) {
@@ -50,7 +61,7 @@ struct Tables {
                 }
     }
 
-    int distance(const State& s, const ShapeImage& image) const
+    int distance(const State& s, const PatternTable& pattern, const ShapeImage& image) const
     {
         const auto& c = code[image.transposed];
         const auto& at = image.places;
@@ -63,18 +74,19 @@ struct Tables {
     int lowerBound(const State& s, int budget) const
     {
         int h = 0;
-        for (const ShapeImage& image : images) {
-            const int d = distance(s, image);
-            if (d > h) {
-                h = d;
-                if (h > budget)
-                    break;
+        for (const BoundingTable& table : bounds)
+            for (const ShapeImage& image : table.images) {
+                const int d = distance(s, table.pattern, image);
+                if (d > h) {
+                    h = d;
+                    if (h > budget)
+                        return h;
+                }
             }
-        }
         return h;
     }
 
-    std::size_t bytes() const { return pattern.bytes(); }
+    std::size_t bytes() const { return bounds[0].pattern.bytes() + bounds[1].pattern.bytes(); }
 };
 
 std::atomic<bool> g_ready{false};
@@ -199,8 +211,9 @@ std::vector<int> shapeDistances(const BoardState& s)
 {
     const Tables& t = tables();
     std::vector<int> distances;
-    for (const ShapeImage& image : t.images)
-        distances.push_back(t.distance(s, image));
+    for (const BoundingTable& table : t.bounds)
+        for (const ShapeImage& image : table.images)
+            distances.push_back(t.distance(s, table.pattern, image));
     return distances;
 }
 

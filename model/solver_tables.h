@@ -114,7 +114,7 @@ std::vector<TurnCommand> searchShortest(const Board& board, std::uint64_t& posit
 
 // Bytes held by the tables, once built.
 std::size_t tableBytes();
-// The distance of each reading of the shape that bounds the search; the bound is the largest.
+// The distance of each reading of the shapes that bound the search; the bound is the largest.
 std::vector<int> shapeDistances(const BoardState& s);
 
 } // namespace tessaro::solver_detail
