@@ -19,6 +19,7 @@ constexpr std::array<TurnCommand, 12> PhaseArrowOrder = {C::dn1,  C::dn2,  C::dn
 
 void Thegame::newgameClick()
 {
+    StopDemoSolve();
     ShowStartPose();
     board.reset();
     Start->setEnabled(true);
@@ -38,6 +39,7 @@ void Thegame::newgameClick()
 
 void Thegame::practiceClick()
 {
+    StopDemoSolve();
     ShowStartPose();
     board.reset();
     setArrowsEnabled(true, PhaseArrowOrder);
@@ -47,6 +49,8 @@ void Thegame::practiceClick()
     result->hide();
     PracticeFlag = 1;
     SolvedFlag = 0;
+    // Hints need the solver's tables; building them now keeps the first hint instant.
+    prepareSolverInBackground([] {});
 }
 
 void Thegame::StartClick()

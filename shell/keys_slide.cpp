@@ -50,8 +50,8 @@ void paintClickBox(QPainter& p, QSize size, double unit)
 void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, double unit, double left,
                 double right, double* bottom)
 {
-    const QFont headingFont = slideFont(28, true, unit);
-    const QFont bodyFont = slideFont(22, false, unit);
+    const QFont headingFont = slideFont(24, true, unit);
+    const QFont bodyFont = slideFont(19, false, unit);
     const QFontMetricsF headingMetrics(headingFont);
 
     // A numbered olive disc beside the heading.
@@ -61,7 +61,7 @@ void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, dou
     p.setBrush(Olive);
     p.drawEllipse(discRect);
     p.setPen(Page);
-    p.setFont(slideFont(22, true, unit));
+    p.setFont(slideFont(19, true, unit));
     p.drawText(discRect, Qt::AlignCenter, QString::number(number));
 
     const double textLeft = left + disc + 60 * unit;
@@ -92,6 +92,10 @@ const QList<KeysBuild>& keysBuilds()
          QStringLiteral("Turn a row, then a column, then the row back, then the column back. "
                         "Only the cube where that row and column cross has changed: the way to "
                         "set one cube right without disturbing the others.")},
+        {QStringLiteral("Play from the keyboard"),
+         QStringLiteral("Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
+                        "Z X C turn them right. In practice, H shows the next move of a shortest "
+                        "solution and Shift+H plays it through.")},
     };
     return builds;
 }
@@ -109,12 +113,12 @@ void paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpa
     const int count = qBound(0, shownBuilds, int(builds.size()));
     const double left = 0.07 * size.width();
     const double right = 0.91 * size.width();
-    double top = 0.08 * size.height();
+    double top = 0.05 * size.height();
     for (int i = 0; i < count; ++i) {
         p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
         double bottom = top;
         paintBuild(p, builds[i], i + 1, top, unit, left, right, &bottom);
-        top = bottom + 0.07 * size.height();
+        top = bottom + 0.045 * size.height();
     }
     p.restore();
 }

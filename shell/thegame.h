@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PictureBox;
 class CommandButton;
@@ -127,6 +128,17 @@ public:
     void closereadClick();
     void stepClick();
 
+    // ---- Practice hints (game/practice_hints.cpp): H marks the next move of a shortest
+    // solution, Shift+H plays the whole solution. Never outside practice.
+    void ShowHint();
+    void ClearHint();
+    void StartDemoSolve();
+    void StopDemoSolve();
+    void demoSolveTick();
+    bool demoSolveRunning() const;
+    QTimer* demoSolve = nullptr;
+    std::optional<tessaro::TurnCommand> hintedArrow;
+
     // ---- Leaving (shell/thegame_lifetime.cpp).
     void quitClick();
 
@@ -137,10 +149,16 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keyboard play (view/keyboard_play.cpp): a key is a press, a release and a click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void connectEvents();
     void shuffleStep(QTimer* self, QTimer* other, tessaro::TurnCommand (*moveFor)(int));
     void endShuffle();
+    void prepareSolverInBackground(std::function<void()> then);
+    std::vector<tessaro::TurnCommand> m_demoMoves;
 };

@@ -72,6 +72,8 @@ Thegame::Thegame(QWidget* parent)
     setWindowTitle(QStringLiteral("Tessaro"));
     setFixedSize(792, 573);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // The keyboard plays the arrows wherever the pointer is.
+    setFocusPolicy(Qt::StrongFocus);
     buildControls();
     connectEvents();
 }

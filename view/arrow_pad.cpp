@@ -14,6 +14,7 @@ void Thegame::ClearArrowBorders()
 {
     for (TurnCommand c : AllTurnCommands)
         arrow(c)->setBorderStyle(0);
+    ClearHint();
 }
 
 void Thegame::arrowMouseDown(TurnCommand command)
@@ -29,6 +30,10 @@ void Thegame::arrowMouseUp(TurnCommand command)
 
 void Thegame::arrowClick(TurnCommand command)
 {
+    if (hintedArrow) {
+        arrow(*hintedArrow)->setBorderStyle(0);
+        ClearHint();
+    }
     BlankInspector();
     board.apply(command);
     RefreshBlockPictures(command);

@@ -1,0 +1,1 @@
+tessaro_add_test(test_keyboard_and_hints SOURCES test_keyboard_and_hints.cpp window_fixture.h UI)

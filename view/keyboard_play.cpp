@@ -1,0 +1,55 @@
+// Twelve keys stand for the twelve arrows: pressing one is a press on its arrow, letting it
+// go is the release and the click, so a disabled arrow ignores its key as it ignores the mouse.
+#include "shell/thegame.h"
+
+#include "view/arrow_keys.h"
+#include "view/picture_box.h"
+
+#include <QKeyEvent>
+
+using namespace tessaro;
+
+namespace {
+
+std::optional<TurnCommand> commandOf(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key < 0x20 || key > 0x7e)
+        return std::nullopt;
+    return commandForKey(static_cast<char>(key));
+}
+
+} // namespace
+
+void Thegame::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_H) {
+        if (!event->isAutoRepeat()) {
+            if (event->modifiers() & Qt::ShiftModifier)
+                StartDemoSolve();
+            else
+                ShowHint();
+        }
+        return;
+    }
+    const std::optional<TurnCommand> command = commandOf(event);
+    if (!command) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && arrow(*command)->isEnabled())
+        arrowMouseDown(*command);
+}
+
+void Thegame::keyReleaseEvent(QKeyEvent* event)
+{
+    const std::optional<TurnCommand> command = commandOf(event);
+    if (!command) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat() || !arrow(*command)->isEnabled())
+        return;
+    arrowMouseUp(*command);
+    arrowClick(*command);
+}
