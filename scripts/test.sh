@@ -8,5 +8,8 @@ export QT_QPA_PLATFORM=offscreen
 # The sound tests play through a private PulseAudio server with a null sink, and listen to it.
 source scripts/pulse.sh
 tessaro_pulse_start || true
-trap tessaro_pulse_stop EXIT
+# The whole-game test drives the real program on an X display of its own; the others run offscreen.
+source scripts/xvfb.sh
+tessaro_xvfb_start && export TESSARO_E2E_DISPLAY=$TESSARO_XVFB_DISPLAY || true
+trap 'tessaro_pulse_stop; tessaro_xvfb_stop' EXIT
 ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,18 @@
+# The whole game on the real program, in the X display that scripts/test.sh starts and names in
+# TESSARO_E2E_DISPLAY; without one it skips. It starts its own audio server (scripts/pulse.sh)
+# so that the other tests' sounds never reach its recording, and can run beside them.
+tessaro_add_test(test_whole_game SOURCES
+  e2e/test_whole_game.cpp
+  e2e/x_display.cpp e2e/x_display.h
+  e2e/face_probes.cpp e2e/face_probes.h
+  e2e/audio_ear.cpp e2e/audio_ear.h
+  LABELS e2e)
+target_link_libraries(test_whole_game PRIVATE Qt6::Gui)
+target_compile_definitions(test_whole_game PRIVATE
+  TESSARO_GAME_DIR="${TESSARO_GAME_DIR}"
+  TESSARO_ART_DIR="${CMAKE_BINARY_DIR}/assets/art"
+  TESSARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# It plays the program the build puts in the game folder.
+add_dependencies(test_whole_game tessaro)
+# The shuffle alone takes 28 seconds.
+set_tests_properties(test_whole_game PROPERTIES TIMEOUT 300)

@@ -1,0 +1,154 @@
+#include "x_display.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cstdlib>
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+namespace {
+
+bool runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+             QByteArray* output, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForStarted(3000))
+        return false;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    if (output)
+        *output = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString exactTitle(const QString& title)
+{
+    return QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+}
+
+} // namespace
+
+QProcessEnvironment XDisplay::environment(QProcessEnvironment base) const
+{
+    base.insert(QStringLiteral("DISPLAY"), m_display);
+    return base;
+}
+
+bool XDisplay::xdotool(const QStringList& args, QByteArray* output) const
+{
+    return runTool(QStringLiteral("xdotool"), args, environment(), output, 5000);
+}
+
+std::vector<XWindow> XDisplay::visibleWindows(const QString& title) const
+{
+    QByteArray out;
+    // Exit status 1 means no window matched.
+    xdotool({"search", "--onlyvisible", "--name", exactTitle(title), "getwindowgeometry", "--shell", "%@"},
+            &out);
+    std::vector<XWindow> found;
+    XWindow w;
+    int x = 0, y = 0, width = 0;
+    for (const QByteArray& line : out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        if (key == "WINDOW")
+            w.id = QString::fromLatin1(value);
+        else if (key == "X")
+            x = value.toInt();
+        else if (key == "Y")
+            y = value.toInt();
+        else if (key == "WIDTH")
+            width = value.toInt();
+        else if (key == "HEIGHT") {
+            w.geometry = QRect(x, y, width, value.toInt());
+            found.push_back(w);
+        }
+    }
+    return found;
+}
+
+std::optional<XWindow> XDisplay::waitForWindow(const QString& title, QSize size, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        for (const XWindow& w : visibleWindows(title))
+            if (w.geometry.size() == size)
+                return w;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return std::nullopt;
+}
+
+bool XDisplay::waitUntilGone(const QString& title, QSize size, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        bool present = false;
+        for (const XWindow& w : visibleWindows(title))
+            present = present || w.geometry.size() == size;
+        if (!present)
+            return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+void XDisplay::moveTo(QPoint at) const
+{
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+void XDisplay::click(QPoint at) const
+{
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void XDisplay::type(const QString& text) const
+{
+    xdotool({"type", "--delay", "40", text});
+}
+
+QImage XDisplay::screenshot() const
+{
+    QByteArray ppm;
+    if (!runTool(QStringLiteral("import"), {"-window", "root", "-depth", "8", "ppm:-"}, environment(), &ppm, 10000))
+        return {};
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+void dieWithTheTest()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+double matchingFraction(const QImage& screen, QPoint topLeft, const QImage& expected, int margin, int tolerance)
+{
+    int total = 0, same = 0;
+    for (int y = margin; y < expected.height() - margin; ++y)
+        for (int x = margin; x < expected.width() - margin; ++x) {
+            const QPoint at = topLeft + QPoint(x, y);
+            ++total;
+            if (screen.valid(at) && colourDistance(screen.pixel(at), expected.pixel(x, y)) <= tolerance)
+                ++same;
+        }
+    return total ? double(same) / total : 0.0;
+}
