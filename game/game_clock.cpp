@@ -1,6 +1,7 @@
 // The game clock: one tick of 967 ms counts one second, up to " 99: 59".
 #include "shell/thegame.h"
 
+#include "game/arrow_orders.h"
 #include "game/clock_text.h"
 #include "scores/program_wide.h"
 #include "shell/text_box.h"
@@ -20,9 +21,7 @@ void Thegame::counterTick()
         result->setBackColor(QColor(200, 10, 10));
         result->setBorderStyle(0);
         result->setText(QStringLiteral("Game over"));
-        using C = TurnCommand;
-        setArrowsEnabled(false, {C::dn1, C::dn2, C::dn3, C::lft1, C::lft2, C::lft3, C::rt1, C::rt2, C::rt3,
-                                 C::up1, C::up2, C::up3});
+        setArrowsEnabled(false, PhaseArrowOrder);
         return;
     }
     time->setText(QString::fromStdString(clockText(ElapsedSeconds)));

@@ -1,6 +1,7 @@
 // New Game, Practice and Start.
 #include "shell/thegame.h"
 
+#include "game/arrow_orders.h"
 #include "scores/program_wide.h"
 #include "shell/command_button.h"
 #include "shell/text_box.h"
@@ -9,13 +10,6 @@
 #include <QTimer>
 
 using namespace tessaro;
-
-namespace {
-using C = TurnCommand;
-// The order in which New Game, Practice and the time limit switch the arrows.
-constexpr std::array<TurnCommand, 12> PhaseArrowOrder = {C::dn1,  C::dn2,  C::dn3, C::lft1, C::lft2, C::lft3,
-                                                         C::rt1,  C::rt2,  C::rt3, C::up1,  C::up2,  C::up3};
-} // namespace
 
 void Thegame::newgameClick()
 {

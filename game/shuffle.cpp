@@ -1,6 +1,7 @@
 // Forty random moves, rows and columns in turn, while the red bar shrinks.
 #include "shell/thegame.h"
 
+#include "game/arrow_orders.h"
 #include "game/shuffle_moves.h"
 #include "shell/command_button.h"
 #include "shell/twips.h"
@@ -11,10 +12,6 @@
 using namespace tessaro;
 
 namespace {
-using C = TurnCommand;
-constexpr std::array<TurnCommand, 12> HandOverArrowOrder = {C::dn1,  C::dn2,  C::dn3,  C::rt1, C::rt2, C::rt3,
-                                                            C::lft1, C::lft2, C::lft3, C::up1, C::up2, C::up3};
-
 void setBarWidth(PictureBox* bar, int widthTwips)
 {
     bar->resize(twipsToPixels(widthTwips), bar->height());

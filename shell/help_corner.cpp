@@ -3,24 +3,9 @@
 
 #include "shell/command_button.h"
 #include "shell/keys_window.h"
+#include "shell/switching.h"
 
 #include <QPlainTextEdit>
-
-namespace {
-
-void switchOn(QWidget* w)
-{
-    w->setEnabled(true);
-    w->show();
-}
-
-void switchOff(QWidget* w)
-{
-    w->setEnabled(false);
-    w->hide();
-}
-
-} // namespace
 
 void Thegame::helpClick()
 {

@@ -1,5 +1,7 @@
 #include "shell/text_box.h"
 
+#include "view/box_border.h"
+
 #include <QPainter>
 
 TextBox::TextBox(const QString& name, QWidget* parent)
@@ -53,21 +55,6 @@ void TextBox::paintEvent(QPaintEvent* event)
         p.fillRect(rect(), m_backColor);
     }
     QLineEdit::paintEvent(event);
-    if (m_borderStyle == 0)
-        return;
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    if (m_appearance == 1) {
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(1, 1, -1, -1));
-    } else {
-        p.setPen(Qt::black);
-        p.drawRect(r);
-    }
+    paintBoxBorder(p, rect(), m_borderStyle, m_appearance);
 }

@@ -78,7 +78,7 @@ public:
     PictureBox* arrow(tessaro::TurnCommand command) const;
     PictureBox* frontFace(tessaro::CubePlace place) const;
     // The twelve arrows switched together, in the given command order (enable: then shown).
-    void setArrowsEnabled(bool enabled, const std::array<tessaro::TurnCommand, 12>& order);
+    void setArrowsEnabled(bool enabled, const std::array<tessaro::TurnCommand, tessaro::TurnCommandCount>& order);
 
     // ---- Block pictures (view/block_pictures.cpp).
     void ShowStartPose();

@@ -4,6 +4,7 @@
 #include "shell/command_button.h"
 #include "shell/fonts.h"
 #include "shell/readme_text.h"
+#include "shell/switching.h"
 #include "shell/system_colors.h"
 #include "shell/text_box.h"
 #include "shell/twips.h"
@@ -54,12 +55,6 @@ QTimer* timer(QObject* parent, const char* name, int intervalMs)
     // A coarse timer may stretch an interval by 5 %; the clock's 967 ms must hold.
     t->setTimerType(Qt::PreciseTimer);
     return t;
-}
-
-void switchOff(QWidget* w)
-{
-    w->setEnabled(false);
-    w->hide();
 }
 
 } // namespace
@@ -317,7 +312,7 @@ PictureBox* Thegame::frontFace(CubePlace place) const
     return blockBox(static_cast<BlockBox>((place.row - 1) * 3 + place.column - 1));
 }
 
-void Thegame::setArrowsEnabled(bool enabled, const std::array<TurnCommand, 12>& order)
+void Thegame::setArrowsEnabled(bool enabled, const std::array<TurnCommand, TurnCommandCount>& order)
 {
     for (TurnCommand c : order)
         arrow(c)->setEnabled(enabled);

@@ -9,7 +9,6 @@
 
 Thegame::~Thegame()
 {
-    // The secondary windows have no parent; each area closes its own window when this one goes.
     delete effectsturn;
     delete effectsshufll;
 }

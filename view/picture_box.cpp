@@ -1,6 +1,7 @@
 #include "view/picture_box.h"
 
 #include "view/bitmap_file.h"
+#include "view/box_border.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -103,23 +104,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         else
             p.drawImage(0, 0, m_picture);
     }
-    if (m_borderStyle == 1) {
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        if (m_appearance == 1) {
-            // Sunken: dark along the top and left, light along the bottom and right.
-            p.setPen(QColor(128, 128, 128));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(Qt::white);
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-            p.setPen(Qt::black);
-            p.drawRect(r.adjusted(1, 1, -1, -1));
-        } else {
-            p.setPen(Qt::black);
-            p.drawRect(r);
-        }
-    }
+    paintBoxBorder(p, rect(), m_borderStyle, m_appearance);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
