@@ -12,6 +12,7 @@ packages=(
   pulseaudio pulseaudio-utils
   libfiu-dev fiu-utils
   desktop-file-utils appstream
+  valgrind libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()

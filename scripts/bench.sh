@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the game and its benchmark programs, then measures: the game's windows against a
+# minimal Qt program on a private X display (start-up, instructions, a turn, memory, the clock),
+# and the solver. Prints the tables. Not a test: nothing here passes or fails the build.
+# Arguments go to window_bench (e.g. --runs 3 --no-clock). The build lands in build/, or in
+# TESSARO_BENCH_BUILD_DIR when set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+build=${TESSARO_BENCH_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARO_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target tessaro reference_window window_bench solver_bench
+
+# The game runs from a copy of its folder, so its best-times file stays out of the build.
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench.XXXXXX")
+mkdir -p "$work/game" "$work/run"
+chmod 700 "$work/run"
+cp "$build/game/tessaro" "$build"/game/*.bmp "$build"/game/*.wav "$work/game/"
+
+source scripts/pulse.sh
+source scripts/xvfb.sh
+cleanup() {
+  tessaro_xvfb_stop
+  tessaro_pulse_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# With sound, as a player has it; without a server the game runs silent and says nothing.
+tessaro_pulse_start || echo "bench.sh: no audio server, the game runs silent" >&2
+tessaro_xvfb_start
+# The display server keeps to the first core; the turn benchmark pins the game to the last.
+taskset -p -c 0 "$TESSARO_XVFB_PID" >/dev/null 2>&1 || true
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'); $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo
+echo "== Windows: the game against bench/reference_window, side by side under one Xvfb"
+DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
+  "$build/bench/window_bench" --game "$work/game/tessaro" --reference "$build/bench/reference_window" \
+  --work-dir "$work" "$@"
+echo
+echo "== Solver"
+"$build/bench/solver_bench"
