@@ -343,7 +343,7 @@ struct Options {
     std::string game, reference, workDir;
     int runs = 7;
     int callgrindRuns = 3;
-    int turnRounds = 15;
+    int turnRounds = 21;
     int memoryRuns = 5;
     int clockSeconds = 60;
     bool clock = true;
