@@ -424,6 +424,8 @@ public:
                 m_x.settle(300);
             };
             clickAndSettle(PracticeButton);
+            // Practice builds the solver's tables in the background for hints; let that pass.
+            m_x.pause(2500);
             for (int i = 0; i < m_o.turnRounds; ++i) {
                 // A cube in the inspector, so the turn has a picture to blank.
                 clickAndSettle(CubeC22);
