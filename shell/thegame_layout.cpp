@@ -10,6 +10,7 @@
 #include "shell/twips.h"
 #include "sound/sound_device.h"
 #include "view/picture_box.h"
+#include "view/stored_picture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ void place(QWidget* w, TwipsRect t)
 
 QImage stored(const char* name)
 {
-    return QImage(QStringLiteral(":/art/") + QLatin1String(name));
+    return storedPicture(QLatin1String(name));
 }
 
 PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor back)
@@ -81,12 +82,12 @@ void Thegame::buildControls()
     // Lowest of all: the paper texture under every control.
     backgame = pictureBox(this, "backgame", {0, 0, 11880, 8595}, teal);
     backgame->setSizing(PictureBox::Sizing::Tile);
-    backgame->setStoredPicture(stored("paper.png"));
+    backgame->setStoredPicture(stored("paper.bmp"));
 
     shadvertical = pictureBox(this, "shadvertical", {3831, 2521, 140, 3161}, grey);
-    shadvertical->setStoredPicture(stored("shade_vertical.png"));
+    shadvertical->setStoredPicture(stored("shade_vertical.bmp"));
     shadhorizon = pictureBox(this, "shadhorizon", {3831, 5552, 3237, 135}, grey);
-    shadhorizon->setStoredPicture(stored("shade_horizontal.png"));
+    shadhorizon->setStoredPicture(stored("shade_horizontal.bmp"));
 
     // Before any game the fronts show a pattern of black, white and grey.
     const QColor frontBack[9] = {black, white, black, grey, black, grey, white, grey, black};
@@ -100,15 +101,15 @@ void Thegame::buildControls()
     xc12 = pictureBox(this, "xc12", placeOf(BlockBox::xc12).twips, grey);
     xc13 = pictureBox(this, "xc13", placeOf(BlockBox::xc13).twips, grey);
     for (PictureBox* b : {xc11, xc12, xc13})
-        b->setStoredPicture(stored("start_top.png"));
+        b->setStoredPicture(stored("start_top.bmp"));
     xc14 = pictureBox(this, "xc14", placeOf(BlockBox::xc14).twips, windowColor);
-    xc14->setStoredPicture(stored("start_corner.png"));
+    xc14->setStoredPicture(stored("start_corner.bmp"));
     xc24 = pictureBox(this, "xc24", placeOf(BlockBox::xc24).twips, white);
     xc34 = pictureBox(this, "xc34", placeOf(BlockBox::xc34).twips, white);
     for (PictureBox* b : {xc24, xc34})
-        b->setStoredPicture(stored("start_right.png"));
+        b->setStoredPicture(stored("start_right.bmp"));
     xc44 = pictureBox(this, "xc44", placeOf(BlockBox::xc44).twips, white);
-    xc44->setStoredPicture(stored("start_right_last.png"));
+    xc44->setStoredPicture(stored("start_right_last.bmp"));
 
     // The arrow pad: fits its pictures, starts disabled, flat and without border.
     struct ArrowSpec {
@@ -118,15 +119,15 @@ void Thegame::buildControls()
         const char* picture;
     };
     const ArrowSpec arrows[12] = {
-        {&up1, "up1", 8203, 2353, "arrow_up.png"},      {&up2, "up2", 8203, 3433, "arrow_up.png"},
-        {&up3, "up3", 8203, 4513, "arrow_up.png"},      {&dn1, "dn1", 9797, 2353, "arrow_down.png"},
-        {&dn2, "dn2", 9797, 3433, "arrow_down.png"},    {&dn3, "dn3", 9797, 4513, "arrow_down.png"},
-        {&lft1, "lft1", 4143, 5921, "arrow_left.png"},  {&lft2, "lft2", 5343, 5921, "arrow_left.png"},
-        {&lft3, "lft3", 6423, 5921, "arrow_left.png"},  {&rt1, "rt1", 4143, 7410, "arrow_right.png"},
-        {&rt2, "rt2", 5343, 7410, "arrow_right.png"},   {&rt3, "rt3", 6422, 7410, "arrow_right.png"},
+        {&up1, "up1", 8203, 2353, "arrow_up.bmp"},      {&up2, "up2", 8203, 3433, "arrow_up.bmp"},
+        {&up3, "up3", 8203, 4513, "arrow_up.bmp"},      {&dn1, "dn1", 9797, 2353, "arrow_down.bmp"},
+        {&dn2, "dn2", 9797, 3433, "arrow_down.bmp"},    {&dn3, "dn3", 9797, 4513, "arrow_down.bmp"},
+        {&lft1, "lft1", 4143, 5921, "arrow_left.bmp"},  {&lft2, "lft2", 5343, 5921, "arrow_left.bmp"},
+        {&lft3, "lft3", 6423, 5921, "arrow_left.bmp"},  {&rt1, "rt1", 4143, 7410, "arrow_right.bmp"},
+        {&rt2, "rt2", 5343, 7410, "arrow_right.bmp"},   {&rt3, "rt3", 6422, 7410, "arrow_right.bmp"},
     };
     for (const ArrowSpec& a : arrows) {
-        const bool upright = a.picture == std::string_view("arrow_up.png") || a.picture == std::string_view("arrow_down.png");
+        const bool upright = a.picture == std::string_view("arrow_up.bmp") || a.picture == std::string_view("arrow_down.bmp");
         *a.box = pictureBox(this, a.name, {a.left, a.top, upright ? 1095 : 585, upright ? 585 : 1095}, windowColor);
         (*a.box)->setSizing(PictureBox::Sizing::Fit);
         (*a.box)->setStoredPicture(stored(a.picture));
@@ -135,20 +136,20 @@ void Thegame::buildControls()
 
     // The cube inspector.
     demo11 = pictureBox(this, "demo11", placeOf(InspectorBox::demo11).twips, windowColor);
-    demo11->setStoredPicture(stored("demo_top_start.png"));
+    demo11->setStoredPicture(stored("demo_top_start.bmp"));
     demo12 = pictureBox(this, "demo12", placeOf(InspectorBox::demo12).twips, system_colors::inactiveTitle());
-    demo12->setStoredPicture(stored("demo_corner_start.png"));
+    demo12->setStoredPicture(stored("demo_corner_start.bmp"));
     demo21 = pictureBox(this, "demo21", placeOf(InspectorBox::demo21).twips, white);
     demo2 = pictureBox(this, "demo2", placeOf(InspectorBox::demo2).twips, system_colors::menu());
-    demo2->setStoredPicture(stored("demo_right_start.png"));
+    demo2->setStoredPicture(stored("demo_right_start.bmp"));
     demortarrow = pictureBox(this, "demortarrow", placeOf(InspectorBox::demortarrow).twips, windowColor);
     demuparrow = pictureBox(this, "demuparrow", placeOf(InspectorBox::demuparrow).twips, windowColor);
     demobkarrow = pictureBox(this, "demobkarrow", placeOf(InspectorBox::demobkarrow).twips, windowColor);
     for (PictureBox* b : {demortarrow, demuparrow, demobkarrow})
         b->setSizing(PictureBox::Sizing::Fit);
-    demortarrow->setStoredPicture(stored("demo_left_arrow_start.png"));
-    demuparrow->setStoredPicture(stored("demo_up_arrow_start.png"));
-    demobkarrow->setStoredPicture(stored("demo_back_arrow_start.png"));
+    demortarrow->setStoredPicture(stored("demo_left_arrow_start.bmp"));
+    demuparrow->setStoredPicture(stored("demo_up_arrow_start.bmp"));
+    demobkarrow->setStoredPicture(stored("demo_back_arrow_start.bmp"));
 
     // Clock, result and progress.
     const QFont clockFont = fonts::named(QStringLiteral("Times New Roman"), 14.25, true);
@@ -205,7 +206,7 @@ void Thegame::buildControls()
     readme = button(this, "readme", "Read me", {515, 6720, 1575, 300}, teal, serif12);
     switchOff(readme);
     step = button(this, "step", "", {515, 7675, 1515, 325}, teal, serif12);
-    step->setIcon(QIcon(QPixmap::fromImage(stored("key.png"))));
+    step->setIcon(QIcon(QPixmap::fromImage(stored("key.bmp"))));
     step->setIconSize(QSize(96, 18));
     switchOff(step);
 

@@ -2,6 +2,7 @@
 #include "shell/thegame.h"
 
 #include "sound/sound_device.h"
+#include "view/stored_picture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void Thegame::paintEvent(QPaintEvent*)
     // Lies under the background texture, so it shows only if the texture is missing.
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 128, 128));
-    p.drawImage(0, 0, QImage(QStringLiteral(":/art/background_strip.png")));
+    p.drawImage(0, 0, storedPicture(QStringLiteral("background_strip.bmp")));
 }
 
 void Thegame::quitClick()

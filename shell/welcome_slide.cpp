@@ -1,6 +1,7 @@
 #include "shell/welcome_slide.h"
 
 #include "shell/fonts.h"
+#include "view/stored_picture.h"
 
 #include <QPainter>
 
@@ -11,13 +12,12 @@ constexpr double SlideWidth = 2880.0;
 
 } // namespace
 
-QImage drawWelcomeSlide(QSize size)
+void paintWelcomeSlide(QPainter& p, QSize size)
 {
-    QImage slide(size, QImage::Format_RGB32);
-    QPainter p(&slide);
+    const QRect slide(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawTiledPixmap(slide.rect(), QPixmap(QStringLiteral(":/art/paper.png")));
+    p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"))));
 
     const double unit = size.width() / SlideWidth; // pixels per slide unit
     auto fontAt = [unit](const char* family, double points, bool bold) {
@@ -65,5 +65,4 @@ QImage drawWelcomeSlide(QSize size)
         const double lineX = (size.width() - bodyMetrics.horizontalAdvance(lines[i])) / 2.0;
         p.drawText(QPointF(lineX, firstBaseline + lineStep * (i + 1)), lines[i]);
     }
-    return slide;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // The title slide, drawn from its texts at the given size (4:3).
-QImage drawWelcomeSlide(QSize size);
+void paintWelcomeSlide(QPainter& p, QSize size);

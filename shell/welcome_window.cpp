@@ -20,7 +20,6 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 192, 192));
     setPalette(pal);
-    m_slide = drawWelcomeSlide(size());
 
     // Six squares in an arch, in the order of the face colours.
     const QColor colors[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
@@ -47,8 +46,9 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
 void WelcomeWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Drawn straight from its texts: the window is shown once, so a kept copy would only hold memory.
     p.fillRect(rect(), QColor(0, 192, 192));
-    p.drawImage(0, 0, m_slide);
+    paintWelcomeSlide(p, size());
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent* event)

@@ -20,7 +20,4 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    QImage m_slide;
 };

@@ -77,7 +77,7 @@ class TestArt : public QObject {
 private slots:
     void initTestCase()
     {
-        m_paper = QImage(QStringLiteral(":/art/paper.png")).convertToFormat(QImage::Format_RGB32);
+        m_paper = QImage(QStringLiteral(":/art/paper.bmp")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(m_paper.size(), QSize(720, 540));
     }
 
@@ -273,7 +273,8 @@ private slots:
             {"icon32", {32, 32}},
         };
         for (const auto& [name, size] : images)
-            QTest::newRow(name) << QStringLiteral(":/art/%1.png").arg(name) << size;
+            QTest::newRow(name) << QStringLiteral(":/art/%1.%2").arg(name, name == std::string_view("icon32") ? "png" : "bmp")
+                                << size;
     }
     void storedImagesHaveTheirSizes()
     {

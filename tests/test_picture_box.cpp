@@ -93,6 +93,43 @@ private slots:
         QCOMPARE(box.size(), QSize(60, 30));
     }
 
+    // Every pixel where the general reader puts it, whatever the row order and depth.
+    void decodesLikeTheImageReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QImage pattern(7, 5, QImage::Format_RGB32); // odd width: rows carry padding
+        for (int y = 0; y < pattern.height(); ++y)
+            for (int x = 0; x < pattern.width(); ++x)
+                pattern.setPixel(x, y, qRgb(x * 36, y * 60, (x * y * 13) % 256));
+        QByteArray bottomUp;
+        QBuffer buffer(&bottomUp);
+        buffer.open(QIODevice::WriteOnly);
+        pattern.save(&buffer, "BMP");
+        QTest::newRow("24-bit, bottom-up") << bottomUp;
+
+        // The same picture as 32 bits a pixel, rows stored top-down (negative height).
+        QByteArray topDown = bottomUp.left(54);
+        qToLittleEndian<quint32>(54 + 7 * 5 * 4, topDown.data() + 2);
+        qToLittleEndian<qint32>(-5, topDown.data() + 22);
+        qToLittleEndian<quint16>(32, topDown.data() + 28);
+        qToLittleEndian<quint32>(7 * 5 * 4, topDown.data() + 34);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const QRgb c = pattern.pixel(x, y);
+                topDown.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(0));
+            }
+        QTest::newRow("32-bit, top-down") << topDown;
+    }
+    void decodesLikeTheImageReader()
+    {
+        QFETCH(QByteArray, bytes);
+        const QImage ours = bitmap_file::decode(bytes);
+        const QImage theirs = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(ours.size(), QSize(7, 5));
+        QCOMPARE(ours, theirs);
+        QCOMPARE(QColor(ours.pixel(6, 4)), QColor(216, 240, (6 * 4 * 13) % 256));
+    }
+
     void aBadFileLeavesTheBackColour_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -12,6 +12,23 @@ quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.c
 qint32 s32(const QByteArray& b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
 quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
+QImage decodeTrueColour(const QByteArray& bytes, int offset, int width, int height, int bitsPerPixel, bool topDown,
+                        int stride)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int step = bitsPerPixel / 8;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
+    for (int y = 0; y < height; ++y) {
+        const uchar* src = data + qsizetype(topDown ? y : height - 1 - y) * stride;
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, src += step)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    return image;
+}
+
 QImage fail(QString* whyNot, const char* reason)
 {
     if (whyNot)
@@ -47,7 +64,8 @@ QImage decode(const QByteArray& bytes, QString* whyNot)
         bitsPerPixel = u16(bytes, 28);
         compression = u32(bytes, 30);
     }
-    height = height < 0 ? -height : height;
+    const bool topDown = height < 0;
+    height = topDown ? -height : height;
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         return fail(whyNot, "implausible size");
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16
@@ -62,6 +80,12 @@ QImage decode(const QByteArray& bytes, QString* whyNot)
         return fail(whyNot, "truncated pixel data");
     if (declaredSize != 0 && declaredSize > bytes.size())
         return fail(whyNot, "shorter than its header says");
+
+    // The game's own pictures are plain 24- or 32-bit bitmaps: convert those directly, which
+    // is several times cheaper than going through the general image reader on every turn.
+    if (compression == 0 && (bitsPerPixel == 24 || bitsPerPixel == 32))
+        return decodeTrueColour(bytes, int(pixelOffset), int(width), int(height), bitsPerPixel,
+                                topDown, int(stride));
 
     QBuffer buffer;
     buffer.setData(bytes);

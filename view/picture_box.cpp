@@ -100,7 +100,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull()) {
         if (m_sizing == Sizing::Tile)
-            p.drawTiledPixmap(rect(), QPixmap::fromImage(m_picture));
+            p.fillRect(rect(), QBrush(m_picture));
         else
             p.drawImage(0, 0, m_picture);
     }

@@ -128,15 +128,15 @@ void drawBox(QPainter& p, const QRect& box, const QImage& picture)
 
 QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeOrientation inspected)
 {
-    const QImage& paper = find(art.stored, "paper.png");
+    const QImage& paper = find(art.stored, "paper.bmp");
     QImage window(792, 573, QImage::Format_RGB32);
     QPainter p(&window);
     for (int y = 0; y < window.height(); y += paper.height())
         for (int x = 0; x < window.width(); x += paper.width())
             p.drawImage(x, y, paper);
 
-    drawBox(p, twipsRect(3831, 2521, 140, 3161), find(art.stored, "shade_vertical.png"));
-    drawBox(p, twipsRect(3831, 5552, 3237, 135), find(art.stored, "shade_horizontal.png"));
+    drawBox(p, twipsRect(3831, 2521, 140, 3161), find(art.stored, "shade_vertical.bmp"));
+    drawBox(p, twipsRect(3831, 5552, 3237, 135), find(art.stored, "shade_horizontal.bmp"));
 
     // Front faces first; the strips lie over the faces they touch.
     const QColor startBacks[9] = {Qt::black, Qt::white, Qt::black, Qt::gray, Qt::black,
@@ -151,10 +151,10 @@ QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeO
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         } else {
-            const char* start = box == BlockBox::xc14   ? "start_corner.png"
-                              : box == BlockBox::xc44   ? "start_right_last.png"
-                              : i >= int(BlockBox::xc24) ? "start_right.png"
-                                                         : "start_top.png";
+            const char* start = box == BlockBox::xc14   ? "start_corner.bmp"
+                              : box == BlockBox::xc44   ? "start_right_last.bmp"
+                              : i >= int(BlockBox::xc24) ? "start_right.bmp"
+                                                         : "start_top.bmp";
             p.fillRect(r, i < int(BlockBox::xc14) ? QColor(128, 128, 128) : QColor(Qt::white));
             drawBox(p, r, find(art.stored, start));
         }
@@ -167,18 +167,18 @@ QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeO
             drawBox(p, r, find(art.inspector, tessaro::inspectorPictureName(inspected, box)));
             continue;
         }
-        static const char* starts[] = {"demo_top_start.png",        "demo_corner_start.png",  nullptr,
-                                       "demo_right_start.png",      "demo_left_arrow_start.png",
-                                       "demo_up_arrow_start.png",   "demo_back_arrow_start.png"};
+        static const char* starts[] = {"demo_top_start.bmp",        "demo_corner_start.bmp",  nullptr,
+                                       "demo_right_start.bmp",      "demo_left_arrow_start.bmp",
+                                       "demo_up_arrow_start.bmp",   "demo_back_arrow_start.bmp"};
         p.fillRect(r, Qt::white);
         if (starts[i])
             drawBox(p, r, find(art.stored, starts[i]));
     }
 
-    const std::pair<CurvedArrow, const char*> arrows[] = {{CurvedArrow::Up, "arrow_up.png"},
-                                                          {CurvedArrow::Down, "arrow_down.png"},
-                                                          {CurvedArrow::Left, "arrow_left.png"},
-                                                          {CurvedArrow::Right, "arrow_right.png"}};
+    const std::pair<CurvedArrow, const char*> arrows[] = {{CurvedArrow::Up, "arrow_up.bmp"},
+                                                          {CurvedArrow::Down, "arrow_down.bmp"},
+                                                          {CurvedArrow::Left, "arrow_left.bmp"},
+                                                          {CurvedArrow::Right, "arrow_right.bmp"}};
     for (const auto& [kind, name] : arrows)
         for (const QRect& place : curvedArrowPlaces(kind))
             p.drawImage(place.topLeft(), find(art.stored, name));

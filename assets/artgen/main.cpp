@@ -74,8 +74,9 @@ int main(int argc, char* argv[])
         artgen::writeWave(game.filePath(QStringLiteral("shufll.wav")).toStdString(), artgen::makeRattle());
 
         const QDir resources = ensureDir(args.value(resourceDir));
+        // Bitmaps are stored uncompressed, so the program shows them without inflating anything.
         for (const artgen::NamedPicture& p : art.stored)
-            save(p.image, resources, p.name, "PNG");
+            save(p.image, resources, p.name, p.name.ends_with(".png") ? "PNG" : "BMP");
 
         if (args.isSet(iconDir)) {
             const QDir icons = ensureDir(args.value(iconDir));

@@ -35,11 +35,11 @@ std::vector<NamedPicture> blockStartPictures(const QImage& paper)
         return paintCubes(paper, placeSized(windowRect(box), size), g.faces(), paints);
     };
     return {
-        {"start_top.png", draw(BlockBox::xc12, {74, 40}, {{FaceShape::Top, 1, top}, {FaceShape::Top, 2, top}})},
-        {"start_corner.png", draw(BlockBox::xc14, {40, 40}, {{FaceShape::Top, 3, top}, {FaceShape::Right, 1, right}})},
-        {"start_right.png",
+        {"start_top.bmp", draw(BlockBox::xc12, {74, 40}, {{FaceShape::Top, 1, top}, {FaceShape::Top, 2, top}})},
+        {"start_corner.bmp", draw(BlockBox::xc14, {40, 40}, {{FaceShape::Top, 3, top}, {FaceShape::Right, 1, right}})},
+        {"start_right.bmp",
          draw(BlockBox::xc24, {40, 71}, {{FaceShape::Right, 1, right}, {FaceShape::Right, 2, right}})},
-        {"start_right_last.png", draw(BlockBox::xc44, {42, 74}, {{FaceShape::Right, 3, right}})},
+        {"start_right_last.bmp", draw(BlockBox::xc44, {42, 74}, {{FaceShape::Right, 3, right}})},
     };
 }
 
@@ -56,13 +56,13 @@ std::vector<NamedPicture> inspectorStartPictures(const QImage& paper)
         return paintStraightArrow(kind, color, paperAt(paper, windowRect(box)));
     };
     return {
-        {"demo_top_start.png", draw(InspectorBox::demo11, {59, 32}, {{FaceShape::Top, 0, black}})},
-        {"demo_corner_start.png",
+        {"demo_top_start.bmp", draw(InspectorBox::demo11, {59, 32}, {{FaceShape::Top, 0, black}})},
+        {"demo_corner_start.bmp",
          draw(InspectorBox::demo12, {33, 32}, {{FaceShape::Top, 0, black}, {FaceShape::Right, 0, grey}})},
-        {"demo_right_start.png", draw(InspectorBox::demo2, {33, 60}, {{FaceShape::Right, 0, grey}})},
-        {"demo_left_arrow_start.png", arrow(InspectorBox::demortarrow, StraightArrow::PointingRight, grey)},
-        {"demo_up_arrow_start.png", arrow(InspectorBox::demuparrow, StraightArrow::PointingUp, black)},
-        {"demo_back_arrow_start.png", arrow(InspectorBox::demobkarrow, StraightArrow::PointingDownLeft, white)},
+        {"demo_right_start.bmp", draw(InspectorBox::demo2, {33, 60}, {{FaceShape::Right, 0, grey}})},
+        {"demo_left_arrow_start.bmp", arrow(InspectorBox::demortarrow, StraightArrow::PointingRight, grey)},
+        {"demo_up_arrow_start.bmp", arrow(InspectorBox::demuparrow, StraightArrow::PointingUp, black)},
+        {"demo_back_arrow_start.bmp", arrow(InspectorBox::demobkarrow, StraightArrow::PointingDownLeft, white)},
     };
 }
 
@@ -71,10 +71,10 @@ std::vector<NamedPicture> arrowPictures(const QImage& paper)
 {
     auto arrow = [&](CurvedArrow kind) { return paintCurvedArrow(kind, paperAt(paper, curvedArrowPlaces(kind)[0])); };
     return {
-        {"arrow_up.png", arrow(CurvedArrow::Up)},
-        {"arrow_down.png", arrow(CurvedArrow::Down)},
-        {"arrow_left.png", arrow(CurvedArrow::Left)},
-        {"arrow_right.png", arrow(CurvedArrow::Right)},
+        {"arrow_up.bmp", arrow(CurvedArrow::Up)},
+        {"arrow_down.bmp", arrow(CurvedArrow::Down)},
+        {"arrow_left.bmp", arrow(CurvedArrow::Left)},
+        {"arrow_right.bmp", arrow(CurvedArrow::Right)},
     };
 }
 
@@ -160,11 +160,11 @@ std::vector<NamedPicture> makeStoredImages(const QImage& paper)
     std::vector<NamedPicture> images = blockStartPictures(paper);
     for (auto& list : {inspectorStartPictures(paper), arrowPictures(paper)})
         images.insert(images.end(), list.begin(), list.end());
-    images.push_back({"shade_vertical.png", shadowStrip(paper, QRect(ShadowLeft.topLeft(), QSize(10, 220)))});
-    images.push_back({"shade_horizontal.png", shadowStrip(paper, QRect(ShadowBelow.topLeft(), QSize(220, 10)))});
-    images.push_back({"key.png", keyPicture()});
-    images.push_back({"background_strip.png", paperAt(paper, QRect(0, 0, 250, 10))});
-    images.push_back({"paper.png", paper});
+    images.push_back({"shade_vertical.bmp", shadowStrip(paper, QRect(ShadowLeft.topLeft(), QSize(10, 220)))});
+    images.push_back({"shade_horizontal.bmp", shadowStrip(paper, QRect(ShadowBelow.topLeft(), QSize(220, 10)))});
+    images.push_back({"key.bmp", keyPicture()});
+    images.push_back({"background_strip.bmp", paperAt(paper, QRect(0, 0, 250, 10))});
+    images.push_back({"paper.bmp", paper});
     images.push_back({"icon32.png", paintIcon(32)});
     return images;
 }
