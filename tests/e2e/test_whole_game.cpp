@@ -53,12 +53,12 @@ struct ArrowPlace {
     const char* picture;
 };
 constexpr ArrowPlace Arrows[12] = {
-    {TurnCommand::up1, 8203, 2353, "arrow_up.png"},    {TurnCommand::up2, 8203, 3433, "arrow_up.png"},
-    {TurnCommand::up3, 8203, 4513, "arrow_up.png"},    {TurnCommand::dn1, 9797, 2353, "arrow_down.png"},
-    {TurnCommand::dn2, 9797, 3433, "arrow_down.png"},  {TurnCommand::dn3, 9797, 4513, "arrow_down.png"},
-    {TurnCommand::lft1, 4143, 5921, "arrow_left.png"}, {TurnCommand::lft2, 5343, 5921, "arrow_left.png"},
-    {TurnCommand::lft3, 6423, 5921, "arrow_left.png"}, {TurnCommand::rt1, 4143, 7410, "arrow_right.png"},
-    {TurnCommand::rt2, 5343, 7410, "arrow_right.png"}, {TurnCommand::rt3, 6422, 7410, "arrow_right.png"},
+    {TurnCommand::up1, 8203, 2353, "arrow_up.bmp"},    {TurnCommand::up2, 8203, 3433, "arrow_up.bmp"},
+    {TurnCommand::up3, 8203, 4513, "arrow_up.bmp"},    {TurnCommand::dn1, 9797, 2353, "arrow_down.bmp"},
+    {TurnCommand::dn2, 9797, 3433, "arrow_down.bmp"},  {TurnCommand::dn3, 9797, 4513, "arrow_down.bmp"},
+    {TurnCommand::lft1, 4143, 5921, "arrow_left.bmp"}, {TurnCommand::lft2, 5343, 5921, "arrow_left.bmp"},
+    {TurnCommand::lft3, 6423, 5921, "arrow_left.bmp"}, {TurnCommand::rt1, 4143, 7410, "arrow_right.bmp"},
+    {TurnCommand::rt2, 5343, 7410, "arrow_right.bmp"}, {TurnCommand::rt3, 6422, 7410, "arrow_right.bmp"},
 };
 
 QRect pixels(TwipsRect t)
@@ -322,12 +322,12 @@ private slots:
     {
         const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
         const QColor pattern[9] = {black, white, black, grey, black, grey, white, grey, black};
-        const QImage paper = QImage(artFile("paper.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage paper = QImage(artFile("paper.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!paper.isNull());
         const std::array<QString, InspectorBoxCount> startInspector = {
-            artFile("demo_top_start.png"), artFile("demo_corner_start.png"), QString(),
-            artFile("demo_right_start.png"), artFile("demo_left_arrow_start.png"),
-            artFile("demo_up_arrow_start.png"), artFile("demo_back_arrow_start.png")};
+            artFile("demo_top_start.bmp"), artFile("demo_corner_start.bmp"), QString(),
+            artFile("demo_right_start.bmp"), artFile("demo_left_arrow_start.bmp"),
+            artFile("demo_up_arrow_start.bmp"), artFile("demo_back_arrow_start.bmp")};
 
         QString problem;
         auto idle = [&](const QImage& s) {
@@ -456,7 +456,7 @@ private slots:
 
     void aShuffledGameSolvedByClickingEntersTheBestTimes()
     {
-        const QImage paper = QImage(artFile("paper.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage paper = QImage(artFile("paper.bmp")).convertToFormat(QImage::Format_RGB32);
         m_x->click(centre(pixels(NewGame)));
         m_board.reset();
         QString why;
