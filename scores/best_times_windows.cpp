@@ -8,6 +8,7 @@
 #include "shell/text_box.h"
 #include "shell/thegame.h"
 #include "shell/twips.h"
+#include "view/stored_picture.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -65,7 +66,7 @@ congrat::congrat(Thegame* game)
 {
     setObjectName(QStringLiteral("congrat"));
     setWindowTitle(QStringLiteral("Congratulations"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    setWindowIcon(programIcon());
     resize(twipsToPixels(4080), twipsToPixels(2355));
     const QColor pink(255, 192, 192);
     paintBackground(this, pink);
@@ -121,7 +122,7 @@ besttime::besttime()
 {
     setObjectName(QStringLiteral("besttime"));
     setWindowTitle(QStringLiteral("Best Times"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    setWindowIcon(programIcon());
     resize(twipsToPixels(4875), twipsToPixels(4725));
     const QColor menu = system_colors::menu();
     paintBackground(this, menu);

@@ -2,6 +2,7 @@
 
 #include "shell/keys_slide.h"
 #include "shell/twips.h"
+#include "view/stored_picture.h"
 
 #include <QIcon>
 
@@ -13,7 +14,7 @@ stepyshow::stepyshow(QWidget* parent)
 {
     setObjectName(QStringLiteral("stepyshow"));
     setWindowTitle(QStringLiteral("Keys"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(7230), twipsToPixels(5685));
     // Closing unloads the window, so the next opening runs its load step again.
     setAttribute(Qt::WA_DeleteOnClose);

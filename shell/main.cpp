@@ -1,5 +1,6 @@
 #include "shell/fonts.h"
 #include "shell/startup.h"
+#include "view/stored_picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     // Windows without a taskbar entry do not count for that rule; the game ends it itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    QApplication::setWindowIcon(programIcon());
     fonts::installSubstitutions();
 
     Startup startup;

@@ -15,7 +15,13 @@ QImage storedPicture(const QString& name)
         return *found;
     const QResource resource(QStringLiteral(":/art/") + name);
     const QByteArray bytes = resource.uncompressedData();
-    QImage image = name.endsWith(QLatin1String(".bmp")) ? bitmap_file::decode(bytes) : QImage::fromData(bytes);
+    // Naming the format spares the reader from probing every format it knows.
+    QImage image = name.endsWith(QLatin1String(".bmp")) ? bitmap_file::decode(bytes) : QImage::fromData(bytes, "PNG");
     decoded.insert(name, image);
     return image;
+}
+
+QIcon programIcon()
+{
+    return QIcon(QPixmap::fromImage(storedPicture(QStringLiteral("icon32.png"))));
 }
