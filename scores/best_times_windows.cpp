@@ -4,6 +4,7 @@
 #include "scores/windows1252.h"
 #include "shell/command_button.h"
 #include "shell/fonts.h"
+#include "shell/switching.h"
 #include "shell/system_colors.h"
 #include "shell/text_box.h"
 #include "shell/thegame.h"
@@ -49,12 +50,6 @@ void enableAndShow(QWidget* w)
     w->show();
     w->raise();
     w->activateWindow();
-}
-
-void disableAndHide(QWidget* w)
-{
-    w->setEnabled(false);
-    w->hide();
 }
 
 } // namespace
@@ -106,7 +101,7 @@ void congrat::okrecordClick()
     // Composed forms first, so a letter typed as base and accent keeps its single byte.
     const QString name = bestrecord->text().normalized(QString::NormalizationForm_C);
     InsertBestTime(name.toStdU16String(), qualifyingSeconds);
-    disableAndHide(this);
+    switchOff(this);
     if (m_game)
         best_times_windows::showBestTimes(*m_game);
 }
@@ -174,7 +169,7 @@ void besttime::load()
 void besttime::okscoresClick()
 {
     // Only hidden: it keeps the table it read, which no change can have made stale.
-    disableAndHide(this);
+    switchOff(this);
 }
 
 void besttime::resetscoreClick()
