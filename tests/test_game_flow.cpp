@@ -35,23 +35,6 @@ QString snapshot(Thegame& g)
         .arg(g.ShufflingFlag);
 }
 
-void fireShuffleTick(Thegame& g)
-{
-    QVERIFY(g.Shufle1->isActive() != g.shufle2->isActive());
-    if (g.Shufle1->isActive())
-        g.Shufle1Tick();
-    else
-        g.shufle2Tick();
-}
-
-void playUntilShuffled(Thegame& g)
-{
-    g.newgameClick();
-    g.StartClick();
-    for (int i = 0; i < ShuffleLength; ++i)
-        fireShuffleTick(g);
-}
-
 // Puts the block one up1 away from solved, in a running game.
 void solveWithOneTurn(Thegame& g)
 {

@@ -94,10 +94,7 @@ private slots:
     void aKeySolvesATimedGameLikeAClick()
     {
         Thegame g;
-        g.newgameClick();
-        g.StartClick();
-        for (int i = 0; i < 40; ++i)
-            g.Shufle1->isActive() ? g.Shufle1Tick() : g.shufle2Tick();
+        playUntilShuffled(g);
         for (const CubePlace& p : Board::Places)
             g.board.set(p, p.row == 2 ? 13 : 1);
         QTest::keyClick(&g, Qt::Key_W); // up2
@@ -108,10 +105,7 @@ private slots:
     void hintsOnlyInPractice()
     {
         Thegame g;
-        g.newgameClick();
-        g.StartClick();
-        for (int i = 0; i < 40; ++i)
-            g.Shufle1->isActive() ? g.Shufle1Tick() : g.shufle2Tick();
+        playUntilShuffled(g);
         QTest::keyClick(&g, Qt::Key_H);
         QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
         QVERIFY(!g.hintedArrow);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTest>
 
+#include "tests/pcm_peak.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -124,16 +126,7 @@ public:
     static qint64 samples(int ms) { return qint64(ms) * Rate / 1000; }
 
     // The loudest sample between two marks.
-    int peak(qint64 from, qint64 to) const
-    {
-        const auto* s = reinterpret_cast<const short*>(m_pcm.constData());
-        from = std::clamp<qint64>(from, 0, m_pcm.size() / 2);
-        to = std::clamp<qint64>(to, from, m_pcm.size() / 2);
-        int best = 0;
-        for (qint64 i = from; i < to; ++i)
-            best = std::max(best, std::abs(int(s[i])));
-        return best;
-    }
+    int peak(qint64 from, qint64 to) const { return pcmPeak(m_pcm, from, to); }
 
     // The first sound at or after a mark, in milliseconds after it; -1 if none by the end.
     int onsetAfter(qint64 from) const

@@ -2,10 +2,12 @@
 
 // Shared pieces for tests that drive the real main window on the offscreen platform.
 #include "shell/fonts.h"
+#include "game/shuffle_moves.h"
 #include "shell/thegame.h"
 #include "view/picture_box.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // Records every picture load as "box=file", in order.
@@ -39,4 +41,23 @@ inline void showWindow(QWidget& w)
 {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+// One shuffle tick from whichever shuffle timer is on; exactly one of them must be.
+inline void fireShuffleTick(Thegame& g)
+{
+    QVERIFY(g.Shufle1->isActive() != g.shufle2->isActive());
+    if (g.Shufle1->isActive())
+        g.Shufle1Tick();
+    else
+        g.shufle2Tick();
+}
+
+// New Game, Start and the whole shuffle, fired tick by tick: the clock's game begins.
+inline void playUntilShuffled(Thegame& g)
+{
+    g.newgameClick();
+    g.StartClick();
+    for (int i = 0; i < tessaro::ShuffleLength; ++i)
+        fireShuffleTick(g);
 }

@@ -1,5 +1,6 @@
 #include "audio_ear.h"
 
+#include "tests/pcm_peak.h"
 #include "x_display.h"
 
 #include <QElapsedTimer>
@@ -83,11 +84,5 @@ qint64 AudioEar::mark()
 
 int AudioEar::peak(qint64 from, qint64 to) const
 {
-    const auto* s = reinterpret_cast<const short*>(m_pcm.constData());
-    from = std::clamp<qint64>(from, 0, m_pcm.size() / 2);
-    to = std::clamp<qint64>(to, from, m_pcm.size() / 2);
-    int best = 0;
-    for (qint64 i = from; i < to; ++i)
-        best = std::max(best, std::abs(int(s[i])));
-    return best;
+    return pcmPeak(m_pcm, from, to);
 }
