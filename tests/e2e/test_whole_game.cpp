@@ -143,8 +143,9 @@ class TestWholeGame : public QObject {
     bool blockAgrees(QString* why)
     {
         QImage last;
+        // Generous: on a loaded machine a turn's repaint can take seconds to reach the screen.
         const bool ok = waitForScreen([&](const QImage& s) { return m_probes->blockMismatches(s, m_origin, m_board).isEmpty(); },
-                                      4000, &last);
+                                      10000, &last);
         if (!ok)
             *why = m_probes->blockMismatches(last, m_origin, m_board).join(QStringLiteral("; "));
         return ok;
