@@ -8,7 +8,9 @@
 //
 //   window_bench --game DIR/tessaro --reference PATH [--runs N] [--callgrind-runs N]
 //                [--turn-rounds N] [--memory-runs N] [--clock-seconds S] [--no-clock] [--trace]
+//                [--keep-counts DIR]
 // --trace prints every map and damage report to standard error, to see what "painted" means.
+// --keep-counts leaves each callgrind run's counts in DIR, for callgrind_annotate.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -340,7 +342,7 @@ private:
 };
 
 struct Options {
-    std::string game, reference, workDir;
+    std::string game, reference, workDir, keepCounts;
     int runs = 7;
     int callgrindRuns = 3;
     int turnRounds = 21;
@@ -386,12 +388,23 @@ public:
             m_x.painted(MainW, MainH, 600000, "the main window under callgrind");
         }
         child.stop(120000);
-        std::ifstream counts(out);
-        std::string line;
-        while (std::getline(counts, line))
-            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
-                return std::strtod(line.c_str() + line.find(':') + 1, nullptr);
-        throw std::runtime_error("callgrind wrote no counts");
+        double total = -1;
+        {
+            std::ifstream counts(out);
+            std::string line;
+            while (total < 0 && std::getline(counts, line))
+                if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
+                    total = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+        }
+        if (total < 0)
+            throw std::runtime_error("callgrind wrote no counts");
+        if (!m_o.keepCounts.empty()) {
+            const std::string kept = m_o.keepCounts + "/" + (game ? (intoGame ? "into-game" : "game") : "reference") +
+                                     "." + std::to_string(++m_keptRuns) + ".callgrind";
+            if (std::rename(out.c_str(), kept.c_str()) != 0)
+                throw std::runtime_error("cannot keep the counts as " + kept + ": " + std::strerror(errno));
+        }
+        return total;
     }
 
     // Peak resident memory one second after the window that matters is shown, in KiB.
@@ -519,6 +532,7 @@ private:
 
     Options m_o;
     std::string m_gameDir, m_log;
+    int m_keptRuns = 0;
     XServer m_x;
 };
 
@@ -664,6 +678,8 @@ int main(int argc, char** argv)
                 o.clock = false;
             else if (a == "--trace")
                 trace = true;
+            else if (a == "--keep-counts")
+                o.keepCounts = next();
             else
                 throw std::invalid_argument("unknown option " + a);
         } catch (const std::exception& e) {
@@ -676,7 +692,9 @@ int main(int argc, char** argv)
         return 2;
     }
     // The programs start in the game's folder; their paths must not depend on ours.
-    for (std::string* path : {&o.game, &o.reference, &o.workDir}) {
+    for (std::string* path : {&o.game, &o.reference, &o.workDir, &o.keepCounts}) {
+        if (path->empty())
+            continue;
         char* full = realpath(path->c_str(), nullptr);
         if (!full) {
             std::fprintf(stderr, "window_bench: %s: %s\n", path->c_str(), std::strerror(errno));

@@ -85,6 +85,10 @@ congrat::congrat(Thegame* game)
     bestrecord->setBorderStyle(1);
     bestrecord->setAppearance(1);
     bestrecord->setMaxLength(20);
+    // A name may be typed in any script: other fonts fill in what this one lacks.
+    QFont typed = bestrecord->font();
+    typed.setStyleStrategy(QFont::PreferDefault);
+    bestrecord->setFont(typed);
 
     okrecord = new CommandButton(QStringLiteral("okrecord"), QStringLiteral("OK"), QColor(255, 128, 128), this);
     place(okrecord, {2400, 1800, 1095, 255});

@@ -13,6 +13,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(programIcon());
     fonts::installSubstitutions();
+    // Whatever sets no font of its own (a tooltip, a control before its font is set) takes the
+    // game's, instead of looking up the desktop's.
+    QApplication::setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25));
 
     Startup startup;
     QObject::connect(&startup, &Startup::finished, &app, [] { QCoreApplication::exit(0); });

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace tessaro;
 
@@ -49,6 +50,17 @@ void WelcomeWindow::paintEvent(QPaintEvent*)
     // Drawn straight from its texts: the window is shown once, so a kept copy would only hold memory.
     p.fillRect(rect(), QColor(0, 192, 192));
     paintWelcomeSlide(p, size());
+}
+
+void WelcomeWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Shown once per run: hidden, its window and screen image would only hold memory. Let go
+    // of them once the event that hid it is over; the window itself stays loaded.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden())
+            destroy();
+    });
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent* event)

@@ -1,11 +1,13 @@
 #include "model/board.h"
 #include "view/box_places.h"
 #include "view/picture_names.h"
+#include "view/stored_picture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QTest>
 
 #include <sndfile.h>
@@ -273,7 +275,7 @@ private slots:
             {"icon32", {32, 32}},
         };
         for (const auto& [name, size] : images)
-            QTest::newRow(name) << QStringLiteral(":/art/%1.%2").arg(name, name == std::string_view("icon32") ? "png" : "bmp")
+            QTest::newRow(name) << QStringLiteral(":/art/%1.bmp").arg(name)
                                 << size;
     }
     void storedImagesHaveTheirSizes()
@@ -283,6 +285,13 @@ private slots:
         const QImage image(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
+
+        // The program shows it straight from its own bytes, with the pixels the reader sees.
+        const QResource resource(path);
+        const QImage shown = storedPicture(path.mid(int(qstrlen(":/art/"))));
+        const auto* from = resource.data();
+        QVERIFY2(shown.constBits() >= from && shown.constBits() < from + resource.size(), "copied, not in place");
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
     }
 
 private:

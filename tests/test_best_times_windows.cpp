@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(w->congratlabel->geometry(), QRect(24, 16, 225, 33));
         QCOMPARE(w->congratlabel->text(),
                  QString("You have one of the fastest times. Please record your name.\n"));
-        QCOMPARE(w->congratlabel->font().family(), QString("Times New Roman"));
+        QCOMPARE(w->congratlabel->font().family(), fonts::standInFor("Times New Roman"));
         QVERIFY(w->congratlabel->font().bold());
         QCOMPARE(w->congratlabel->palette().color(QPalette::WindowText), QColor(64, 0, 0));
         QCOMPARE(w->bestrecord->geometry(), QRect(56, 72, 177, 25));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(w->okrecord->geometry(), QRect(160, 120, 73, 17));
         QCOMPARE(w->okrecord->text(), QString("OK"));
         QCOMPARE(w->okrecord->backColor(), QColor(255, 128, 128));
-        QCOMPARE(w->okrecord->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(w->okrecord->font().family(), fonts::standInFor("MS Sans Serif"));
         QVERIFY(w->okrecord->font().bold());
     }
 

@@ -14,14 +14,18 @@ QImage storedPicture(const QString& name)
     if (found != decoded.constEnd())
         return *found;
     const QResource resource(QStringLiteral(":/art/") + name);
-    const QByteArray bytes = resource.uncompressedData();
-    // Naming the format spares the reader from probing every format it knows.
-    QImage image = name.endsWith(QLatin1String(".bmp")) ? bitmap_file::decode(bytes) : QImage::fromData(bytes, "PNG");
+    // The pictures are stored laid out as they are held in memory, so the program shows them
+    // straight from its own image; anything else is decoded.
+    QImage image;
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        image = bitmap_file::inPlace(resource.data(), resource.size());
+    if (image.isNull())
+        image = bitmap_file::decode(resource.uncompressedData());
     decoded.insert(name, image);
     return image;
 }
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap::fromImage(storedPicture(QStringLiteral("icon32.png"))));
+    return QIcon(QPixmap::fromImage(storedPicture(QStringLiteral("icon32.bmp"))));
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-// A picture kept inside the program (":/art/<name>"), decoded on first use and shared after.
+// A picture kept inside the program (":/art/<name>"), read on first use and shared after.
 QImage storedPicture(const QString& name);
 
 // The program's icon, the small block of cubes every window carries.

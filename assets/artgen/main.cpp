@@ -8,6 +8,7 @@
 #include "icons.h"
 #include "paper_texture.h"
 #include "sounds.h"
+#include "stored_bitmap.h"
 #include "stored_images.h"
 
 #include <QCommandLineParser>
@@ -26,6 +27,13 @@ void save(const QImage& image, const QDir& dir, const std::string& name, const c
     const QImage out = QByteArray(format) == "BMP" ? image.convertToFormat(QImage::Format_RGB32) : image;
     if (!out.save(path, format))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeFile(const QDir& dir, const std::string& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(QString::fromStdString(name)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 
 QDir ensureDir(const QString& path)
@@ -74,9 +82,8 @@ int main(int argc, char* argv[])
         artgen::writeWave(game.filePath(QStringLiteral("shufll.wav")).toStdString(), artgen::makeRattle());
 
         const QDir resources = ensureDir(args.value(resourceDir));
-        // Bitmaps are stored uncompressed, so the program shows them without inflating anything.
         for (const artgen::NamedPicture& p : art.stored)
-            save(p.image, resources, p.name, p.name.ends_with(".png") ? "PNG" : "BMP");
+            writeFile(resources, p.name, artgen::storedBitmap(p.image));
 
         if (args.isSet(iconDir)) {
             const QDir icons = ensureDir(args.value(iconDir));

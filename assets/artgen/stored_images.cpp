@@ -165,7 +165,7 @@ std::vector<NamedPicture> makeStoredImages(const QImage& paper)
     images.push_back({"key.bmp", keyPicture()});
     images.push_back({"background_strip.bmp", paperAt(paper, QRect(0, 0, 250, 10))});
     images.push_back({"paper.bmp", paper});
-    images.push_back({"icon32.png", paintIcon(32)});
+    images.push_back({"icon32.bmp", paintIcon(32)});
     return images;
 }
 
