@@ -15,7 +15,7 @@ cmake --build "$build" -j"$(nproc)" --target tessaro reference_window window_ben
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench.XXXXXX")
 mkdir -p "$work/game" "$work/run"
 chmod 700 "$work/run"
-cp "$build/game/tessaro" "$build"/game/*.bmp "$build"/game/*.wav "$work/game/"
+cp "$build/game/tessaro" "$build/game/tessaro-sound.so" "$build"/game/*.bmp "$build"/game/*.wav "$work/game/"
 
 source scripts/pulse.sh
 source scripts/xvfb.sh

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QAudioSink;
 class QTimer;
-class PcmReader;
+class SoundOutput;
 
 // One wave-audio playback device bound to one wave file, driven by five commands.
 // A closed device ignores every command but open. The sound is decoded once, on open, into
@@ -56,18 +55,13 @@ private:
     // Ends playback; the position becomes what has actually been heard.
     void halt();
     void watchPlayback();
-    void releaseSink();
 
     QString m_fileName;
     bool m_open = false;
     bool m_playing = false;
-    int m_frameBytes = 0;
-    qint64 m_bytesPerSecond = 0;
     qint64 m_playedFrom = 0;
     QElapsedTimer m_clock;
-    QByteArray m_pcm;
-    // The sink owns the reader; both are made on open and let go on close.
-    QAudioSink* m_sink = nullptr;
-    PcmReader* m_reader = nullptr;
+    // The decoded sound and its stream to the audio server, made on open and let go on close.
+    std::unique_ptr<SoundOutput> m_output;
     QTimer* m_watch = nullptr;
 };

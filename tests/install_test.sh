@@ -104,6 +104,9 @@ case $case_name in
 layout)
     [[ -x "$prefix/bin/tessaro" ]] || fail "no launcher in bin"
     [[ -x "$program" ]] || fail "no program in libexec/tessaro"
+    # The program loads its sound back end from its own folder.
+    nm -D --defined-only "$(dirname "$program")/tessaro-sound.so" | grep -q ' T tessaro_open_sound_output$' \
+        || fail "no sound back end beside the program"
 
     # The data folder holds exactly the game folder's bitmaps and sounds: the launcher links all of it.
     diff <(cd "$build/game" && ls -1 -- *.bmp *.wav) <(cd "$data" && ls -1A) || fail "installed data differs from the game folder"

@@ -243,8 +243,9 @@ private slots:
         const QDir from(QStringLiteral(TESSARO_GAME_DIR));
         QVERIFY(QDir(m_dir.path()).mkpath("game") && QDir(m_dir.path()).mkpath("run"));
         QFile::setPermissions(m_dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QStringList files = from.entryList({"tessaro", "*.bmp", "*.wav"}, QDir::Files);
-        QCOMPARE(files.size(), 1 + 181 + 2);
+        // The program, its sound back end, the bitmaps and the waves.
+        const QStringList files = from.entryList({"tessaro", "tessaro-sound.so", "*.bmp", "*.wav"}, QDir::Files);
+        QCOMPARE(files.size(), 2 + 181 + 2);
         for (const QString& f : files)
             QVERIFY(QFile::copy(from.filePath(f), gameFile(f)));
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+// One decoded sound on its way to the audio server: what a sound device needs of the audio
+// system. The sound back end makes them; it decodes with libsndfile and plays through
+// QAudioSink, and lives in a library of its own that the program loads when the first
+// device opens (sound/sound_back_end.h).
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // The decoded sound in bytes, the bytes of one sample frame, and the bytes of one second.
+    virtual qint64 size() const = 0;
+    virtual int frameBytes() const = 0;
+    virtual qint64 bytesPerSecond() const = 0;
+
+    // Where the stream reads next; moved only while stopped.
+    virtual qint64 at() const = 0;
+    virtual void moveTo(qint64 at) = 0;
+
+    // Streams from `at` on and returns at once; false when the audio server refused at once.
+    virtual bool start() = 0;
+    virtual void stop() = 0;
+    // Bytes handed to the audio server but not yet played.
+    virtual qint64 queued() const = 0;
+    // The server has stopped taking the sound: it went away, or the stream was stopped.
+    virtual bool stopped() const = 0;
+};
+
+// The back end's entry point: the wave file decoded (a local path, as the file system spells
+// it) and the default audio output claimed for it; null with no output device, or a file that
+// cannot be read or played.
+extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName);
