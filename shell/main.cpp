@@ -13,9 +13,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(programIcon());
     fonts::installSubstitutions();
-    // Whatever sets no font of its own (a tooltip, a control before its font is set) takes the
-    // game's, instead of looking up the desktop's.
-    QApplication::setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25));
+    // Whatever sets no font of its own (a tooltip, a text box before its font is set) takes the
+    // main window's, instead of loading the desktop's as well.
+    QApplication::setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Startup startup;
     QObject::connect(&startup, &Startup::finished, &app, [] { QCoreApplication::exit(0); });

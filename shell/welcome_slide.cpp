@@ -4,6 +4,7 @@
 #include "view/stored_picture.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -12,30 +13,51 @@ constexpr double SlideWidth = 2880.0;
 
 } // namespace
 
-void paintWelcomeSlide(QPainter& p, QSize size)
+void paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
 {
     const QRect slide(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"))));
+    // The texts end above 62 % of the height; a repaint below (the button's) is paper only.
+    if (!exposed.intersects(QRect(0, 0, size.width(), qCeil(0.62 * size.height()))))
+        return;
 
     const double unit = size.width() / SlideWidth; // pixels per slide unit
     auto fontAt = [unit](const char* family, double points, bool bold) {
         QFont f = fonts::named(QString::fromLatin1(family), 12, bold);
         f.setPixelSize(qMax(1, qRound(points * 4 * unit)));
+        // A slide is a picture scaled to the window: its letters keep their drawn shapes
+        // instead of being fitted to the pixel grid, which also spares the hinter's work.
+        f.setHintingPreference(QFont::PreferNoHinting);
         return f;
     };
 
-    // Title with its black shadow, baseline about a sixth of the way down.
+    // Title with its black shadow, baseline about a sixth of the way down. In small capitals:
+    // the lower-case letters as capitals of the same font scaled to seven tenths, which is
+    // what the font's own small capitals are, without loading the font at a second size.
+    constexpr double SmallCapital = 0.7;
     const QString title = QStringLiteral("Tessaro");
-    const QFont titleFont = fontAt("Copperplate Gothic Bold", 48, true);
+    const QString capital = title.left(1), smallCapitals = title.mid(1).toUpper();
+    QFont titleFont = fontAt("Copperplate Gothic Bold", 48, true);
+    titleFont.setCapitalization(QFont::MixedCase);
     p.setFont(titleFont);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+    const QFontMetricsF titleMetrics(titleFont);
+    const double capitalWidth = titleMetrics.horizontalAdvance(capital);
+    const double titleWidth = capitalWidth + SmallCapital * titleMetrics.horizontalAdvance(smallCapitals);
     const QPointF titleAt((size.width() - titleWidth) / 2.0, size.height() / 6.0);
+    auto drawTitle = [&](QPointF at) {
+        p.drawText(at, capital);
+        p.save();
+        p.translate(at.x() + capitalWidth, at.y());
+        p.scale(SmallCapital, SmallCapital);
+        p.drawText(QPointF(0, 0), smallCapitals);
+        p.restore();
+    };
     p.setPen(Qt::black);
-    p.drawText(titleAt + QPointF(8 * unit, 8 * unit), title);
+    drawTitle(titleAt + QPointF(8 * unit, 8 * unit));
     p.setPen(QColor(20, 20, 200));
-    p.drawText(titleAt, title);
+    drawTitle(titleAt);
 
     // The paragraph, centred, five lines with baselines from 46 % to 59 % of the height.
     const QFont label = fontAt("Lucida Console", 18, true);

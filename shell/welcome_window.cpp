@@ -6,6 +6,7 @@
 #include "view/picture_box.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -44,12 +45,12 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     connect(loadthegame, &QPushButton::clicked, this, &WelcomeWindow::continuePressed);
 }
 
-void WelcomeWindow::paintEvent(QPaintEvent*)
+void WelcomeWindow::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     // Drawn straight from its texts: the window is shown once, so a kept copy would only hold memory.
     p.fillRect(rect(), QColor(0, 192, 192));
-    paintWelcomeSlide(p, size());
+    paintWelcomeSlide(p, size(), event->rect());
 }
 
 void WelcomeWindow::hideEvent(QHideEvent* event)
