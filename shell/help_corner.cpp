@@ -19,16 +19,14 @@ void Thegame::readmeClick()
 {
     switchOff(readme);
     switchOff(step);
-    read->show();
-    read->setEnabled(true);
+    switchOn(readBox());
     switchOn(closeread);
 }
 
 void Thegame::closereadClick()
 {
     switchOn(help);
-    read->hide();
-    read->setEnabled(false);
+    switchOff(readBox());
     switchOff(closeread);
 }
 

@@ -210,29 +210,12 @@ void Thegame::buildControls()
     step->setIconSize(QSize(96, 18));
     switchOff(step);
 
-    // The read-me text over the left half, with its Close button over its lower edge.
-    read = new QPlainTextEdit(this);
-    read->setObjectName(QStringLiteral("read"));
-    place(read, {0, 48, 6237, 7997});
-    read->setReadOnly(true);
-    // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
-    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    read->setFont(serif12);
-    {
-        QPalette pal = read->palette();
-        pal.setColor(QPalette::Base, QColor(255, 224, 192));
-        pal.setColor(QPalette::Text, QColor(0, 0, 192));
-        read->setPalette(pal);
-    }
-    showReadMeText(read);
-    switchOff(read);
+    // The read-me text (made on first use, help_corner.cpp) has its Close button over its lower edge.
     closeread = button(this, "closeread", "Close", {26, 7640, 5940, 374}, QColor(192, 255, 255),
                        fonts::named(QStringLiteral("Times New Roman"), 15.75, true));
     switchOff(closeread);
 
-    // Stacking, top down: Close over the text; Start over Practice and New Game; the strips
+    // Stacking, top down: Close over the read-me text; Start over Practice and New Game; the strips
     // over the fronts; the fronts over the shading; everything over the background.
     for (PictureBox* b : {c11, c12, c13, c21, c22, c23, c31, c32, c33})
         b->raise();
@@ -241,7 +224,6 @@ void Thegame::buildControls()
     newgame->raise();
     practice->raise();
     Start->raise();
-    read->raise();
     closeread->raise();
     backgame->lower();
 
@@ -252,6 +234,33 @@ void Thegame::buildControls()
 
     effectsturn = new SoundDevice(QStringLiteral("Seetch.wav"));
     effectsshufll = new SoundDevice(QStringLiteral("shufll.wav"));
+}
+
+QPlainTextEdit* Thegame::readBox()
+{
+    if (read)
+        return read;
+    // Over the left half, under its Close button, hidden until Read me shows it.
+    read = new QPlainTextEdit(this);
+    read->setObjectName(QStringLiteral("read"));
+    place(read, {0, 48, 6237, 7997});
+    read->setReadOnly(true);
+    // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
+    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    read->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
+    {
+        QPalette pal = read->palette();
+        pal.setColor(QPalette::Base, QColor(255, 224, 192));
+        pal.setColor(QPalette::Text, QColor(0, 0, 192));
+        read->setPalette(pal);
+    }
+    showReadMeText(read);
+    switchOff(read);
+    read->raise();
+    closeread->raise();
+    return read;
 }
 
 void Thegame::connectEvents()

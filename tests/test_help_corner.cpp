@@ -83,7 +83,7 @@ void TestHelpCorner::corner()
         clickAt(game, control);
     }
 
-    const QWidget* corner[] = {game.help, game.readme, game.step, game.read, game.closeread};
+    const QWidget* corner[] = {game.help, game.readme, game.step, game.readBox(), game.closeread};
     for (const QWidget* w : corner) {
         const bool expected = shown.contains(w->objectName());
         QVERIFY2(w->isVisible() == expected, qPrintable(w->objectName()));

@@ -65,6 +65,7 @@ private slots:
         QFETCH(bool, visible);
         Thegame g;
         showWindow(g);
+        g.readBox(); // made when first asked for, hidden
         auto* w = g.findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->geometry(), pixels);
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(g.mutebuton->text(), QString("Mute"));
         QCOMPARE(g.result->backColor(), QColor(255, 0, 0));
         QVERIFY(g.result->isReadOnly());
-        QVERIFY(g.read->isReadOnly());
+        QVERIFY(g.readBox()->isReadOnly());
         // Stored start pictures are in place.
         QCOMPARE(g.xc11->picture().size(), QSize(74, 40));
         QCOMPARE(g.up1->picture().size(), QSize(73, 39));
@@ -125,8 +126,9 @@ private slots:
         QCOMPARE(g.childAt(QPoint(300, 156)), g.xc11);
         QCOMPARE(g.childAt(QPoint(485, 200)), g.xc24);
         QCOMPARE(g.childAt(QPoint(780, 10)), g.backgame);
-        g.read->setEnabled(true);
-        g.read->show();
+        QPlainTextEdit* read = g.readBox();
+        read->setEnabled(true);
+        read->show();
         g.closeread->setEnabled(true);
         g.closeread->show();
         QCOMPARE(g.childAt(centreOf(g.closeread)), g.closeread);
@@ -134,7 +136,7 @@ private slots:
         for (PictureBox* b : {g.demo11, g.demo12, g.demo21, g.demo2, g.demortarrow, g.demuparrow, g.demobkarrow}) {
             const QRect r = b->geometry();
             for (QPoint p : {r.topLeft(), r.bottomRight(), r.center()})
-                QVERIFY(g.childAt(p) == g.read || g.read->isAncestorOf(g.childAt(p)));
+                QVERIFY(g.childAt(p) == read || read->isAncestorOf(g.childAt(p)));
         }
         QVERIFY(g.read->isAncestorOf(g.childAt(QPoint(5, 5))));
     }
