@@ -28,6 +28,8 @@ public:
 
     qint64 at() const { return m_at; }
     void moveTo(qint64 at) { m_at = std::clamp<qint64>(at, 0, m_pcm.size()); }
+    // Tells a sink that went idle at the end that there is sound to take again.
+    void offerAgain() { emit readyRead(); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override
     {
@@ -106,6 +108,13 @@ public:
 
     bool start() override
     {
+        // A sink that played to the end keeps its stream to the server: handing it the sound
+        // again spares making a new stream, a round trip to the server on every turn.
+        const QAudio::State state = m_sink->state();
+        if (state == QAudio::IdleState || state == QAudio::ActiveState) {
+            m_reader->offerAgain();
+            return true;
+        }
         m_sink->start(m_reader);
         return m_sink->state() != QAudio::StoppedState;
     }

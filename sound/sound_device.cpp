@@ -113,10 +113,12 @@ void SoundDevice::watchPlayback()
     const bool overdue = allTaken && m_clock.elapsed() > dueMs;
     if (!drained && !overdue && !m_output->stopped())
         return;
-    // The whole sound has been played (or the server is gone): still, at the end.
+    // The whole sound has been played (or the server is gone): still, at the end. A stream
+    // that played out stays open for the next play.
     m_playing = false;
     m_watch->stop();
-    m_output->stop();
+    if (!drained)
+        m_output->stop();
     m_output->moveTo(size);
     emit finished();
 }

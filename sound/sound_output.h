@@ -21,6 +21,8 @@ public:
 
     // Streams from `at` on and returns at once; false when the audio server refused at once.
     virtual bool start() = 0;
+    // Cuts the stream off; what the server still holds is dropped. A stream that has played
+    // to the end need not be stopped: it waits, idle, for the next start.
     virtual void stop() = 0;
     // Bytes handed to the audio server but not yet played.
     virtual qint64 queued() const = 0;

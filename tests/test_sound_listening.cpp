@@ -67,6 +67,15 @@ private slots:
         QVERIFY2(loud(clicked, after), heard(clicked, after));
         const int onset = m_ear.onsetAfter(clicked);
         QVERIFY2(onset >= 0 && onset < OnsetMs, qPrintable(QString::number(onset)));
+
+        // The next turn plays again on the stream that the first one played out on, as promptly.
+        QVERIFY(!g.effectsturn->isPlaying());
+        clickThroughWindow(g.arrow(TurnCommand::dn1));
+        const qint64 again = m_ear.mark();
+        const qint64 againAfter = m_ear.listen(700);
+        QVERIFY2(loud(again, againAfter), heard(again, againAfter));
+        const int againOnset = m_ear.onsetAfter(again);
+        QVERIFY2(againOnset >= 0 && againOnset < OnsetMs, qPrintable(QString::number(againOnset)));
     }
 
     void mutedClicksAreSilentAndUnmutingBringsTheNextOneBack()
