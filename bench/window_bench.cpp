@@ -343,7 +343,7 @@ private:
 
 struct Options {
     std::string game, reference, workDir, keepCounts;
-    int runs = 7;
+    int runs = 15;
     int callgrindRuns = 3;
     int turnRounds = 21;
     int memoryRuns = 5;
