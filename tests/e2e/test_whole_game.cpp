@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace tessaro;
 
@@ -103,6 +104,8 @@ class TestWholeGame : public QObject {
     std::optional<FaceProbes> m_probes;
     QTemporaryDir m_dir;
     QProcess m_game;
+    // The step's last turn, for saying what a failed one followed.
+    std::optional<TurnCommand> m_lastTurn;
     AudioEar m_ear;
     QString m_noEar;
     QPoint m_origin; // the main window's client area on the screen
@@ -140,7 +143,7 @@ class TestWholeGame : public QObject {
         }
     }
 
-    bool blockAgrees(QString* why)
+    bool blockAgrees(QString* why, QImage* lastSeen = nullptr)
     {
         QImage last;
         // Generous: on a loaded machine a turn's repaint can take seconds to reach the screen.
@@ -148,18 +151,52 @@ class TestWholeGame : public QObject {
                                       10000, &last);
         if (!ok)
             *why = m_probes->blockMismatches(last, m_origin, m_board).join(QStringLiteral("; "));
+        if (lastSeen)
+            *lastSeen = last;
         return ok;
     }
+
+    static QString name(TurnCommand c) { return QString::fromLatin1(nameOf(c).data(), int(nameOf(c).size())); }
 
     // One arrow click, as a player makes it, and the block it must leave.
     bool turn(TurnCommand c, QString* why)
     {
+        const Board before = m_board;
         m_x->click(centre(arrowRect(c)));
         m_board.apply(c);
-        if (blockAgrees(why))
+        QImage seen;
+        const bool agrees = blockAgrees(why, &seen);
+        const std::optional<TurnCommand> previous = std::exchange(m_lastTurn, c);
+        if (agrees)
             return true;
-        why->prepend(QStringLiteral("after %1: ").arg(QString::fromLatin1(nameOf(c).data(), int(nameOf(c).size()))));
+        // Say which block the screen shows instead, to tell a lost click from a wrong turn.
+        QString shows = QStringLiteral("neither the block before it nor one turn on from it");
+        if (m_probes->blockMismatches(seen, m_origin, before).isEmpty())
+            shows = QStringLiteral("the block before the click, unchanged");
+        for (TurnCommand other : AllTurnCommands) {
+            Board b = before;
+            b.apply(other);
+            if (m_probes->blockMismatches(seen, m_origin, b).isEmpty())
+                shows = QStringLiteral("the block after ") + name(other);
+        }
+        why->prepend(QStringLiteral("after %1, %2 (the screen shows %3; the game's main thread %4): ")
+                         .arg(name(c), previous ? QStringLiteral("which followed ") + name(*previous) : QStringLiteral("the step's first turn"),
+                              shows, gameThreadState()));
         return false;
+    }
+
+    // What the game's main thread is doing, as the kernel says: its state and where it waits.
+    QString gameThreadState() const
+    {
+        const QString task = QStringLiteral("/proc/%1/task/%1/").arg(m_game.processId());
+        QFile stat(task + "stat"), wchan(task + "wchan");
+        if (!stat.open(QIODevice::ReadOnly) || !wchan.open(QIODevice::ReadOnly))
+            return QStringLiteral("is gone");
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QByteArray state = close < 0 ? QByteArray("?") : line.mid(close + 2, 1);
+        return QStringLiteral("is in state %1, waiting in %2")
+            .arg(QString::fromLatin1(state), QString::fromLatin1(wchan.readAll()));
     }
 
     bool arrowHasBorder(const QImage& s, TurnCommand c) const
@@ -271,6 +308,7 @@ private slots:
 
     void init()
     {
+        m_lastTurn.reset();
         if (m_broken)
             QSKIP("an earlier step failed; the game is not where this step starts");
     }
@@ -395,12 +433,13 @@ private slots:
                                       TurnCommand::up2, TurnCommand::lft1, TurnCommand::dn3, TurnCommand::rt2};
         for (TurnCommand c : series)
             QVERIFY2(turn(c, &why), qPrintable(why));
-        m_x->xdotool({"mousemove", "--sync", QString::number(centre(arrowRect(TurnCommand::rt3)).x()),
-                      QString::number(centre(arrowRect(TurnCommand::rt3)).y()), "click", "--repeat", "2",
-                      "--delay", "80", "1"});
+        m_x->moveTo(centre(arrowRect(TurnCommand::rt3)));
+        m_x->xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
         m_board.apply(TurnCommand::rt3);
         m_board.apply(TurnCommand::rt3);
         QVERIFY2(blockAgrees(&why), qPrintable("after a double click on rt3: " + why));
+        // And once more where the pointer already is, as a player clicks again without moving.
+        QVERIFY2(turn(TurnCommand::rt3, &why), qPrintable(why));
     }
 
     void aCubeClickShowsItsPoseAndATurnBlanksIt()

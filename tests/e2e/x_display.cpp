@@ -107,14 +107,36 @@ bool XDisplay::waitUntilGone(const QString& title, QSize size, int timeoutMs) co
     return false;
 }
 
+std::optional<QPoint> XDisplay::pointer() const
+{
+    QByteArray out;
+    if (!xdotool({"getmouselocation", "--shell"}, &out))
+        return std::nullopt;
+    std::optional<int> x, y;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.startsWith("X="))
+            x = line.mid(2).toInt();
+        else if (line.startsWith("Y="))
+            y = line.mid(2).toInt();
+    }
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
 void XDisplay::moveTo(QPoint at) const
 {
+    // --sync waits for the pointer to move, and one already there never does: xdotool would
+    // sit out its 15 s and the click after it come too late, or not at all.
+    if (pointer() == at)
+        return;
     xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
 }
 
 void XDisplay::click(QPoint at) const
 {
-    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    moveTo(at);
+    xdotool({"click", "1"});
 }
 
 void XDisplay::type(const QString& text) const

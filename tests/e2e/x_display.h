@@ -35,6 +35,8 @@ public:
     // Waits until no visible window of that title and size remains.
     bool waitUntilGone(const QString& title, QSize size, int timeoutMs) const;
 
+    // Where the pointer is, if the display says.
+    std::optional<QPoint> pointer() const;
     void moveTo(QPoint at) const;
     void click(QPoint at) const;
     void type(const QString& text) const;
