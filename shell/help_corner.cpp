@@ -2,8 +2,11 @@
 #include "shell/thegame.h"
 
 #include "shell/command_button.h"
+#include "shell/fonts.h"
 #include "shell/keys_window.h"
+#include "shell/readme_text.h"
 #include "shell/switching.h"
+#include "shell/twips.h"
 
 #include <QPlainTextEdit>
 
@@ -13,6 +16,34 @@ void Thegame::helpClick()
     switchOn(readme);
     // The read-me text promises two buttons here: Read me and the Keys button.
     switchOn(step);
+}
+
+QPlainTextEdit* Thegame::readBox()
+{
+    if (read)
+        return read;
+    // Over the left half, under its Close button, hidden until Read me shows it.
+    read = new QPlainTextEdit(this);
+    read->setObjectName(QStringLiteral("read"));
+    const tessaro::PixelRect at = tessaro::toPixels({0, 48, 6237, 7997});
+    read->setGeometry(at.x, at.y, at.width, at.height);
+    read->setReadOnly(true);
+    // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
+    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    read->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
+    {
+        QPalette pal = read->palette();
+        pal.setColor(QPalette::Base, QColor(255, 224, 192));
+        pal.setColor(QPalette::Text, QColor(0, 0, 192));
+        read->setPalette(pal);
+    }
+    showReadMeText(read);
+    switchOff(read);
+    read->raise();
+    closeread->raise();
+    return read;
 }
 
 void Thegame::readmeClick()

@@ -3,7 +3,6 @@
 
 #include "shell/command_button.h"
 #include "shell/fonts.h"
-#include "shell/readme_text.h"
 #include "shell/switching.h"
 #include "shell/system_colors.h"
 #include "shell/text_box.h"
@@ -13,7 +12,6 @@
 #include "view/stored_picture.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 using namespace tessaro;
@@ -210,7 +208,7 @@ void Thegame::buildControls()
     step->setIconSize(QSize(96, 18));
     switchOff(step);
 
-    // The read-me text (made on first use, help_corner.cpp) has its Close button over its lower edge.
+    // The read-me text (made when first opened, help_corner.cpp) has its Close button over its lower edge.
     closeread = button(this, "closeread", "Close", {26, 7640, 5940, 374}, QColor(192, 255, 255),
                        fonts::named(QStringLiteral("Times New Roman"), 15.75, true));
     switchOff(closeread);
@@ -234,33 +232,6 @@ void Thegame::buildControls()
 
     effectsturn = new SoundDevice(QStringLiteral("Seetch.wav"));
     effectsshufll = new SoundDevice(QStringLiteral("shufll.wav"));
-}
-
-QPlainTextEdit* Thegame::readBox()
-{
-    if (read)
-        return read;
-    // Over the left half, under its Close button, hidden until Read me shows it.
-    read = new QPlainTextEdit(this);
-    read->setObjectName(QStringLiteral("read"));
-    place(read, {0, 48, 6237, 7997});
-    read->setReadOnly(true);
-    // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
-    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    read->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
-    {
-        QPalette pal = read->palette();
-        pal.setColor(QPalette::Base, QColor(255, 224, 192));
-        pal.setColor(QPalette::Text, QColor(0, 0, 192));
-        read->setPalette(pal);
-    }
-    showReadMeText(read);
-    switchOff(read);
-    read->raise();
-    closeread->raise();
-    return read;
 }
 
 void Thegame::connectEvents()
