@@ -130,6 +130,47 @@ private slots:
         QCOMPARE(QColor(ours.pixel(6, 4)), QColor(216, 240, (6 * 4 * 13) % 256));
     }
 
+    // Only a bitmap laid out as an image is held in memory is shown from its own bytes; any
+    // other, or one whose pixels its bytes do not hold, is left to the decoder.
+    void readsInPlaceOnlyWhatItCanShowAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("inPlace");
+        // 3 by 2 pixels, 32 bits each with 0xff in the fourth byte, top row first, from byte 56.
+        auto bitmap = [](int pixelOffset, qint32 height) {
+            QByteArray b(pixelOffset, '\0');
+            b[0] = 'B';
+            b[1] = 'M';
+            qToLittleEndian<quint32>(pixelOffset + 24, b.data() + 2);
+            qToLittleEndian<quint32>(pixelOffset, b.data() + 10);
+            qToLittleEndian<quint32>(40, b.data() + 14);
+            qToLittleEndian<qint32>(3, b.data() + 18);
+            qToLittleEndian<qint32>(height, b.data() + 22);
+            qToLittleEndian<quint16>(1, b.data() + 26);
+            qToLittleEndian<quint16>(32, b.data() + 28);
+            for (int i = 0; i < 6; ++i)
+                b.append("\x10\x20\x30\xff", 4);
+            return b;
+        };
+        QTest::newRow("top-down, 32-bit") << bitmap(56, -2) << true;
+        QTest::newRow("bottom-up") << bitmap(56, 2) << false;
+        QTest::newRow("pixels off a four-byte boundary") << bitmap(57, -2) << false;
+        QTest::newRow("pixels cut short") << bitmap(56, -2).chopped(4) << false;
+        QTest::newRow("24-bit") << bitmapBytes({3, 2}, Qt::red) << false;
+    }
+    void readsInPlaceOnlyWhatItCanShowAsItIs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, inPlace);
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        const QImage image = bitmap_file::inPlace(data, bytes.size());
+        QCOMPARE(!image.isNull(), inPlace);
+        if (inPlace) {
+            QCOMPARE(image.constBits(), data + 56);
+            QCOMPARE(image.pixel(2, 1), qRgb(0x30, 0x20, 0x10));
+        }
+    }
+
     void aBadFileLeavesTheBackColour_data()
     {
         QTest::addColumn<QByteArray>("bytes");
