@@ -63,8 +63,8 @@ public:
     CommandButton *newgame = nullptr, *practice = nullptr, *Start = nullptr, *quit = nullptr;
     CommandButton *mutebuton = nullptr, *bestt = nullptr, *help = nullptr, *readme = nullptr;
     CommandButton *step = nullptr, *closeread = nullptr;
-    // The read-me text, made hidden the first time it is asked for (readBox): a text box
-    // costs more memory than all the other controls, and many games never open it.
+    // The read-me text, made hidden the first time it is asked for (readBox): with its scroll
+    // area and document it is the costliest control, and many games never open it.
     QPlainTextEdit* read = nullptr;
     QTimer *Shufle1 = nullptr, *shufle2 = nullptr, *repeatshuflsound = nullptr, *counter = nullptr;
     SoundDevice *effectsturn = nullptr, *effectsshufll = nullptr;
