@@ -18,12 +18,6 @@ constexpr StandIn StandIns[] = {
 
 } // namespace
 
-void installSubstitutions()
-{
-    for (const StandIn& s : StandIns)
-        QFont::insertSubstitution(QString::fromLatin1(s.name), QString::fromLatin1(s.font));
-}
-
 QString standInFor(const QString& family)
 {
     for (const StandIn& s : StandIns)

@@ -4,9 +4,6 @@
 
 namespace fonts {
 
-// Maps the game's font names to the free fonts Debian ships; run once at start-up.
-void installSubstitutions();
-
 // The installed font that stands in for one of the game's font names; other names as given.
 QString standInFor(const QString& family);
 

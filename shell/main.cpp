@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(programIcon());
-    fonts::installSubstitutions();
     // Whatever sets no font of its own (a tooltip, a text box before its font is set) takes the
     // main window's, instead of loading the desktop's as well.
     QApplication::setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));

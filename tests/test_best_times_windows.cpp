@@ -90,7 +90,6 @@ void pressOk(Thegame& g)
 class TestBestTimesWindows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
     void init() { ElapsedSeconds = 0; TenthBestTime = 0; }
     void cleanup() { disposeOfClosedWindows(); }
 

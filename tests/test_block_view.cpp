@@ -23,7 +23,6 @@ void enableArrows(Thegame& g)
 class TestBlockView : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
 
     void startPoseLoadsSixteenBoxesInOrder()
     {

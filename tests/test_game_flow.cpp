@@ -75,7 +75,6 @@ const QString Practice = "buttons EVEV start -- arrows on timers 0000 time ' 00:
 class TestGameFlow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
     void init()
     {
         ElapsedSeconds = 0;

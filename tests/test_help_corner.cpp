@@ -2,7 +2,6 @@
 // behind the text.
 #include "scores/program_wide.h"
 #include "shell/command_button.h"
-#include "shell/fonts.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
 #include "shell/text_box.h"
@@ -36,7 +35,6 @@ void unloadKeys(Thegame& game)
 class TestHelpCorner : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
 
     void corner_data();
     void corner();

@@ -1,6 +1,5 @@
 // The Keys window: its frame, the slide drawn at run time, and the slide show it plays.
 #include "shell/command_button.h"
-#include "shell/fonts.h"
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
 #include "shell/thegame.h"
@@ -41,7 +40,6 @@ void openKeys(Thegame& game)
 class TestHelpKeys : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
 
     void windowFrame();
     void slidePicture();

@@ -50,11 +50,7 @@ Outcome turnBy(bool keyboard, TurnCommand c, bool practice)
 class TestKeyboardAndHints : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        fonts::installSubstitutions();
-        Solver::prepareTables();
-    }
+    void initTestCase() { Solver::prepareTables(); }
     void init() { ElapsedSeconds = 0; }
 
     void keyMap()

@@ -13,7 +13,6 @@ using namespace tessaro;
 class TestMainWindowLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
 
     void controls_data()
     {

@@ -12,7 +12,6 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
 
     void welcomeThenGame()
     {
