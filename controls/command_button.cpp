@@ -1,4 +1,4 @@
-#include "shell/command_button.h"
+#include "controls/command_button.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

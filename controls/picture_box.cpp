@@ -1,7 +1,7 @@
-#include "view/picture_box.h"
+#include "controls/picture_box.h"
 
+#include "controls/box_border.h"
 #include "view/bitmap_file.h"
-#include "view/box_border.h"
 
 #include <QFile>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "shell/text_box.h"
+#include "controls/text_box.h"
 
-#include "view/box_border.h"
+#include "controls/box_border.h"
 
 #include <QPainter>
 

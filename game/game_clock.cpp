@@ -1,10 +1,10 @@
 // The game clock: one tick of 967 ms counts one second, up to " 99: 59".
 #include "shell/thegame.h"
 
+#include "controls/text_box.h"
 #include "game/arrow_orders.h"
 #include "game/clock_text.h"
 #include "scores/program_wide.h"
-#include "shell/text_box.h"
 
 #include <QTimer>
 

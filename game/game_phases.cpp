@@ -1,11 +1,11 @@
 // New Game, Practice and Start.
 #include "shell/thegame.h"
 
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
+#include "controls/text_box.h"
 #include "game/arrow_orders.h"
 #include "scores/program_wide.h"
-#include "shell/command_button.h"
-#include "shell/text_box.h"
-#include "view/picture_box.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 // Timed games never see them, so best times stay earned.
 #include "shell/thegame.h"
 
+#include "controls/picture_box.h"
 #include "model/solver.h"
-#include "view/picture_box.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 // Forty random moves, rows and columns in turn, while the red bar shrinks.
 #include "shell/thegame.h"
 
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
 #include "game/arrow_orders.h"
 #include "game/shuffle_moves.h"
-#include "shell/command_button.h"
-#include "shell/twips.h"
-#include "view/picture_box.h"
+#include "view/twips.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 // A player's turn left all nine cubes alike.
 #include "shell/thegame.h"
 
+#include "controls/text_box.h"
 #include "scores/program_wide.h"
-#include "shell/text_box.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 // The main window's part in the best times: the file at load, the name entry after a fast
 // solve and the "Best Times" button.
+#include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
-#include "shell/text_box.h"
 #include "shell/thegame.h"
 
 using namespace tessaro;

@@ -1,15 +1,15 @@
 #include "scores/best_times_windows.h"
 
+#include "controls/command_button.h"
+#include "controls/switching.h"
+#include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/windows1252.h"
-#include "shell/command_button.h"
 #include "shell/fonts.h"
-#include "shell/switching.h"
 #include "shell/system_colors.h"
-#include "shell/text_box.h"
 #include "shell/thegame.h"
-#include "shell/twips.h"
 #include "view/stored_picture.h"
+#include "view/twips.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

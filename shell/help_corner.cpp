@@ -1,12 +1,12 @@
 // The help corner: Help, Read me, the Keys button, the read-me text and its Close button.
 #include "shell/thegame.h"
 
-#include "shell/command_button.h"
+#include "controls/command_button.h"
+#include "controls/switching.h"
 #include "shell/fonts.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
-#include "shell/switching.h"
-#include "shell/twips.h"
+#include "view/twips.h"
 
 #include <QPlainTextEdit>
 

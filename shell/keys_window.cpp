@@ -1,8 +1,8 @@
 #include "shell/keys_window.h"
 
 #include "shell/keys_slide.h"
-#include "shell/twips.h"
 #include "view/stored_picture.h"
+#include "view/twips.h"
 
 #include <QIcon>
 

@@ -1,15 +1,15 @@
 // Builds the main window: every control in its place with its look and start state.
 #include "shell/thegame.h"
 
-#include "shell/command_button.h"
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
+#include "controls/switching.h"
+#include "controls/text_box.h"
 #include "shell/fonts.h"
-#include "shell/switching.h"
 #include "shell/system_colors.h"
-#include "shell/text_box.h"
-#include "shell/twips.h"
 #include "sound/sound_device.h"
-#include "view/picture_box.h"
 #include "view/stored_picture.h"
+#include "view/twips.h"
 
 #include <QLabel>
 #include <QTimer>

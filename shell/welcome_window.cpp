@@ -1,9 +1,9 @@
 #include "shell/welcome_window.h"
 
+#include "controls/picture_box.h"
 #include "shell/fonts.h"
-#include "shell/twips.h"
 #include "shell/welcome_slide.h"
-#include "view/picture_box.h"
+#include "view/twips.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>

@@ -2,7 +2,7 @@
 // keeps sending its commands, which a closed device ignores.
 #include "shell/thegame.h"
 
-#include "shell/command_button.h"
+#include "controls/command_button.h"
 #include "sound/sound_device.h"
 
 void Thegame::SetUpSounds()

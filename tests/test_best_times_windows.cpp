@@ -2,11 +2,11 @@
 // in a fresh working folder of its own.
 #include "window_fixture.h"
 
+#include "controls/command_button.h"
+#include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
-#include "shell/command_button.h"
-#include "shell/text_box.h"
 
 #include <QDir>
 #include <QFile>

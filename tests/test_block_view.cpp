@@ -1,7 +1,7 @@
 // The block pictures, the arrow pad and the cube inspector in the real main window.
 #include "window_fixture.h"
 
-#include "shell/command_button.h"
+#include "controls/command_button.h"
 
 #include <QTest>
 

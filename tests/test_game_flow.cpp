@@ -1,11 +1,11 @@
 // A game's phases, the shuffle, the clock and the solved result, with timer ticks fired directly.
 #include "window_fixture.h"
 
+#include "controls/command_button.h"
+#include "controls/text_box.h"
 #include "game/shuffle_moves.h"
 #include "scores/program_wide.h"
-#include "shell/command_button.h"
-#include "shell/text_box.h"
-#include "shell/twips.h"
+#include "view/twips.h"
 
 #include <QTimer>
 

@@ -1,12 +1,12 @@
 // The help corner of the main window: its states, the read-me text, and the game going on
 // behind the text.
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
+#include "controls/text_box.h"
 #include "scores/program_wide.h"
-#include "shell/command_button.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
-#include "shell/text_box.h"
 #include "shell/thegame.h"
-#include "view/picture_box.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

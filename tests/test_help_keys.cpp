@@ -1,5 +1,5 @@
 // The Keys window: its frame, the slide drawn at run time, and the slide show it plays.
-#include "shell/command_button.h"
+#include "controls/command_button.h"
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
 #include "shell/thegame.h"

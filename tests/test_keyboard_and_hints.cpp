@@ -1,9 +1,9 @@
 // Keys play the arrows exactly as the mouse does; hints and the demo solve live in practice only.
 #include "window_fixture.h"
 
+#include "controls/text_box.h"
 #include "model/solver.h"
 #include "scores/program_wide.h"
-#include "shell/text_box.h"
 #include "view/arrow_keys.h"
 
 #include <QTimer>

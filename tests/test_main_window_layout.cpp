@@ -1,8 +1,8 @@
 // Every control of the main window in its place, with its start state and stacking.
 #include "window_fixture.h"
 
-#include "shell/command_button.h"
-#include "shell/text_box.h"
+#include "controls/command_button.h"
+#include "controls/text_box.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // A picture box loads from disk every time and never lets a bad file stop the game.
+#include "controls/picture_box.h"
 #include "view/bitmap_file.h"
-#include "view/picture_box.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The commands that each of the main window's sound operations sends, and the mute switch.
 // Only the words sent are checked here, so no audio server is needed.
-#include "shell/command_button.h"
-#include "view/picture_box.h"
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
 #include "test_sound_support.h"
 
 #include <QTimer>

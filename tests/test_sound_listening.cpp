@@ -1,7 +1,7 @@
 // Listens to the game: its real wave files played through the private audio server, recorded
 // from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
-#include "shell/command_button.h"
-#include "view/picture_box.h"
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
 #include "test_sound_support.h"
 
 #include <QFile>

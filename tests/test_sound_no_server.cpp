@@ -1,7 +1,7 @@
 // With no audio server at all (the test runs with PULSE_SERVER naming a socket that does not
 // exist) the devices stay closed and the game plays on in silence.
-#include "shell/command_button.h"
-#include "view/picture_box.h"
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
 #include "test_sound_support.h"
 
 #include <QDir>

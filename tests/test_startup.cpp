@@ -1,7 +1,7 @@
 // From the welcome window into the game, and the two ways out.
 #include "window_fixture.h"
 
-#include "shell/command_button.h"
+#include "controls/command_button.h"
 #include "shell/startup.h"
 #include "shell/welcome_window.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // Shared pieces for tests that drive the real main window on the offscreen platform.
-#include "shell/fonts.h"
+#include "controls/picture_box.h"
 #include "game/shuffle_moves.h"
+#include "shell/fonts.h"
 #include "shell/thegame.h"
-#include "view/picture_box.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The twelve arrows: hover border, pressed look, and the turn a click makes.
 #include "shell/thegame.h"
 
-#include "view/picture_box.h"
+#include "controls/picture_box.h"
 
 using namespace tessaro;
 

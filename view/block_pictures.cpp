@@ -1,7 +1,7 @@
 // The sixteen boxes that draw the block, reloaded from disk after every change.
 #include "shell/thegame.h"
 
-#include "view/picture_box.h"
+#include "controls/picture_box.h"
 #include "view/picture_names.h"
 
 using namespace tessaro;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/twips.h"
+#include "view/twips.h"
 
 #include <array>
 #include <string_view>

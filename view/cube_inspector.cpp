@@ -1,7 +1,7 @@
 // The unfolded view of one cube at the upper left.
 #include "shell/thegame.h"
 
-#include "view/picture_box.h"
+#include "controls/picture_box.h"
 #include "view/picture_names.h"
 
 using namespace tessaro;

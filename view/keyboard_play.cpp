@@ -2,8 +2,8 @@
 // go is the release and the click, so a disabled arrow ignores its key as it ignores the mouse.
 #include "shell/thegame.h"
 
+#include "controls/picture_box.h"
 #include "view/arrow_keys.h"
-#include "view/picture_box.h"
 
 #include <QKeyEvent>
 

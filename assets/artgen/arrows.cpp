@@ -2,7 +2,7 @@
 
 #include "palette.h"
 
-#include "shell/twips.h"
+#include "view/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>

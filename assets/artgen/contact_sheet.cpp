@@ -5,8 +5,8 @@
 #include "paper_texture.h"
 
 #include "model/board.h"
-#include "shell/twips.h"
 #include "view/picture_names.h"
+#include "view/twips.h"
 
 #include <QFont>
 #include <QFontMetrics>

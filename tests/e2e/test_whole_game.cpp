@@ -11,8 +11,8 @@
 
 #include "model/board.h"
 #include "model/solver.h"
-#include "shell/twips.h"
 #include "view/box_places.h"
+#include "view/twips.h"
 
 #include <QDir>
 #include <QElapsedTimer>
