@@ -4,7 +4,6 @@
 #include "controls/text_box.h"
 #include "game/arrow_orders.h"
 #include "game/clock_text.h"
-#include "scores/program_wide.h"
 
 #include <QTimer>
 
@@ -12,8 +11,8 @@ using namespace tessaro;
 
 void Thegame::counterTick()
 {
-    ++ElapsedSeconds;
-    if (ElapsedSeconds > ClockLimit) {
+    ++m_state.elapsedSeconds;
+    if (m_state.elapsedSeconds > ClockLimit) {
         time->setText(QStringLiteral(" 99: 59"));
         counter->stop();
         result->show();
@@ -24,5 +23,5 @@ void Thegame::counterTick()
         setArrowsEnabled(false, PhaseArrowOrder);
         return;
     }
-    time->setText(QString::fromStdString(clockText(ElapsedSeconds)));
+    time->setText(QString::fromStdString(clockText(m_state.elapsedSeconds)));
 }

@@ -5,7 +5,6 @@
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
 #include "game/arrow_orders.h"
-#include "scores/program_wide.h"
 
 #include <QTimer>
 
@@ -15,7 +14,7 @@ void Thegame::newgameClick()
 {
     StopDemoSolve();
     ShowStartPose();
-    board.reset();
+    m_state.board.reset();
     Start->setEnabled(true);
     Start->show();
     newgame->setEnabled(false);
@@ -25,24 +24,24 @@ void Thegame::newgameClick()
     setArrowsEnabled(false, PhaseArrowOrder);
     counter->stop();
     time->setText(QStringLiteral(" 00: 00"));
-    ElapsedSeconds = 0;
+    m_state.elapsedSeconds = 0;
     result->hide();
-    PracticeFlag = 0;
-    SolvedFlag = 0;
+    m_state.practice = false;
+    m_state.solved = false;
 }
 
 void Thegame::practiceClick()
 {
     StopDemoSolve();
     ShowStartPose();
-    board.reset();
+    m_state.board.reset();
     setArrowsEnabled(true, PhaseArrowOrder);
     counter->stop();
     time->setText(QStringLiteral(" 00: 00"));
-    ElapsedSeconds = 0;
+    m_state.elapsedSeconds = 0;
     result->hide();
-    PracticeFlag = 1;
-    SolvedFlag = 0;
+    m_state.practice = true;
+    m_state.solved = false;
     // Hints need the solver's tables; building them now keeps the first hint instant.
     prepareSolverInBackground([] {});
 }
@@ -55,5 +54,5 @@ void Thegame::StartClick()
     indicate->show();
     if (!repeatshuflsound->isActive())
         repeatshuflsound->start();
-    ShufflingFlag = 1;
+    m_state.shuffling = true;
 }

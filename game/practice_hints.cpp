@@ -29,7 +29,7 @@ void Thegame::prepareSolverInBackground(std::function<void()> then)
     QThreadPool::globalInstance()->start([self, then = std::move(then)] {
         Solver::prepareTables();
         QMetaObject::invokeMethod(qApp, [self, then] {
-            if (self && self->PracticeFlag == 1)
+            if (self && self->m_state.practice)
                 then();
         });
     });
@@ -37,17 +37,17 @@ void Thegame::prepareSolverInBackground(std::function<void()> then)
 
 void Thegame::ShowHint()
 {
-    if (PracticeFlag != 1)
+    if (!m_state.practice)
         return;
     if (!Solver::tablesReady()) {
         prepareSolverInBackground([this] { ShowHint(); });
         return;
     }
     ClearHint();
-    const std::optional<SolverHint> hint = Solver::nextHint(board);
+    const std::optional<SolverHint> hint = Solver::nextHint(m_state.board);
     if (!hint)
         return;
-    hintedArrow = hint->move;
+    m_hintedArrow = hint->move;
     PictureBox* a = arrow(hint->move);
     a->setBorderStyle(1);
     const QString text = hint->movesToSolved == 1 ? QStringLiteral("1 move to solved")
@@ -58,22 +58,22 @@ void Thegame::ShowHint()
 
 void Thegame::ClearHint()
 {
-    if (!hintedArrow)
+    if (!m_hintedArrow)
         return;
-    arrow(*hintedArrow)->setToolTip(QString());
+    arrow(*m_hintedArrow)->setToolTip(QString());
     QToolTip::hideText();
-    hintedArrow.reset();
+    m_hintedArrow.reset();
 }
 
 void Thegame::StartDemoSolve()
 {
-    if (PracticeFlag != 1 || demoSolveRunning())
+    if (!m_state.practice || demoSolveRunning())
         return;
     if (!Solver::tablesReady()) {
         prepareSolverInBackground([this] { StartDemoSolve(); });
         return;
     }
-    m_demoMoves = Solver::solveOptimally(board);
+    m_demoMoves = Solver::solveOptimally(m_state.board);
     if (m_demoMoves.empty())
         return;
     if (!demoSolve) {

@@ -30,26 +30,26 @@ void Thegame::shufle2Tick()
 
 void Thegame::shuffleStep(QTimer* self, QTimer* other, TurnCommand (*moveFor)(int))
 {
-    ++ShuffleCount;
+    ++m_state.shuffleCount;
     const float r = shuffleDraw ? shuffleDraw() : reseededUniformDraw();
     const TurnCommand move = moveFor(shuffleChoice(r));
     // Unlike a player's move: no inspector blank, no turn sound, no solved test.
-    board.apply(move);
+    m_state.board.apply(move);
     RefreshBlockPictures(move);
-    setBarWidth(indicate, shuffleBarWidth(ShuffleCount));
+    setBarWidth(indicate, shuffleBarWidth(m_state.shuffleCount));
     self->stop();
     other->start();
-    if (ShuffleCount == 1) {
+    if (m_state.shuffleCount == 1) {
         Start->setEnabled(false);
         Start->hide();
     }
-    if (ShuffleCount == ShuffleLength)
+    if (m_state.shuffleCount == ShuffleLength)
         endShuffle();
 }
 
 void Thegame::endShuffle()
 {
-    ShuffleCount = 0;
+    m_state.shuffleCount = 0;
     Shufle1->stop();
     shufle2->stop();
     newgame->setEnabled(true);
@@ -62,7 +62,7 @@ void Thegame::endShuffle()
     setBarWidth(indicate, 4000);
     repeatshuflsound->stop();
     EndShuffleSounds();
-    ShufflingFlag = 0;
+    m_state.shuffling = false;
 }
 
 void Thegame::repeatshuflsoundTick()

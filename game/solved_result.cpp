@@ -10,13 +10,13 @@ using namespace tessaro;
 
 void Thegame::ShowSolvedResult()
 {
-    SolvedFlag = 1;
+    m_state.solved = true;
     counter->stop();
     result->show();
     result->setAppearance(0);
     result->setBackColor(QColor(255, 100, 180));
     result->setBorderStyle(1);
     result->setText(QStringLiteral("Well done"));
-    if (ElapsedSeconds < TenthBestTime)
+    if (m_state.elapsedSeconds < TenthBestTime)
         OpenNameEntry();
 }

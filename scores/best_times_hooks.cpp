@@ -3,7 +3,6 @@
 #include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/best_times_windows.h"
-#include "scores/program_wide.h"
 #include "shell/thegame.h"
 
 using namespace tessaro;
@@ -27,7 +26,7 @@ void Thegame::OpenNameEntry()
             window->deleteLater();
         });
     }
-    congratWindow->qualifyingSeconds = ElapsedSeconds;
+    congratWindow->qualifyingSeconds = m_state.elapsedSeconds;
     congratWindow->setEnabled(true);
     congratWindow->show();
     congratWindow->raise();

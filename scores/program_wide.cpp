@@ -2,7 +2,6 @@
 
 namespace tessaro {
 
-std::int16_t ElapsedSeconds = 0;
 std::int16_t TenthBestTime = 0;
 
 } // namespace tessaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board.h"
+#include "game/game_state.h"
 #include "view/box_places.h"
 
 #include <QPointer>
@@ -23,8 +23,13 @@ class besttime;
 class stepyshow;
 
 // The game's one working window: the block, the arrows, the inspector, the clock, the
-// buttons, the read-me text, the four timers and the two sound devices.
+// buttons, the read-me text, the timers and the two sound devices.
 // Its handlers are spread over the folders of the areas they serve.
+//
+// Where things live: the game in progress is the one GameState below, private, changed only
+// by the handlers; the practice hint's marked arrow and the demo's remaining moves are private
+// too. The tenth best time belongs to the best-times file (scores/program_wide.h). Everything
+// else here is a control, a timer, a sound device or a secondary window.
 class Thegame : public QWidget {
     Q_OBJECT
 public:
@@ -34,13 +39,10 @@ public:
     // The load step: sounds, then the best-times file and the tenth best time.
     void load();
 
-    // ---- Game state; every integer is 0 when the window opens.
-    tessaro::Board board;
-    qint16 SolvedFlag = 0;
-    qint16 PracticeFlag = 0;
-    qint16 ShufflingFlag = 0;
-    qint16 ShuffleCount = 0;
-    qint16 MutedFlag = 0;
+    // ---- The game in progress.
+    const tessaro::GameState& state() const { return m_state; }
+    // For tests to set up a position or a clock reading; no control is redrawn.
+    tessaro::GameState& stateForTest() { return m_state; }
 
     // ---- Controls, named as the player-facing layout names them (also their objectName).
     PictureBox* backgame = nullptr;
@@ -139,8 +141,8 @@ public:
     void StopDemoSolve();
     void demoSolveTick();
     bool demoSolveRunning() const;
+    std::optional<tessaro::TurnCommand> hintedArrow() const { return m_hintedArrow; }
     QTimer* demoSolve = nullptr;
-    std::optional<tessaro::TurnCommand> hintedArrow;
 
     // ---- Leaving (shell/thegame_lifetime.cpp).
     void quitClick();
@@ -163,5 +165,8 @@ private:
     void shuffleStep(QTimer* self, QTimer* other, tessaro::TurnCommand (*moveFor)(int));
     void endShuffle();
     void prepareSolverInBackground(std::function<void()> then);
+
+    tessaro::GameState m_state;
+    std::optional<tessaro::TurnCommand> m_hintedArrow;
     std::vector<tessaro::TurnCommand> m_demoMoves;
 };

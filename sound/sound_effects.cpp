@@ -39,21 +39,19 @@ void Thegame::EndShuffleSounds()
 
 void Thegame::ToggleMute()
 {
-    if (MutedFlag == 0) {
-        MutedFlag = 1;
+    if (!m_state.muted) {
+        m_state.muted = true;
         effectsturn->close();
         effectsshufll->close();
         mutebuton->setText(QStringLiteral("Sound"));
         return;
     }
-    if (MutedFlag == 1) {
-        MutedFlag = 0;
-        effectsturn->open();
-        effectsshufll->open();
-        mutebuton->setText(QStringLiteral("Mute"));
-    }
+    m_state.muted = false;
+    effectsturn->open();
+    effectsshufll->open();
+    mutebuton->setText(QStringLiteral("Mute"));
     // A shuffle under way is heard again at once, from the start of its sound.
-    if (ShufflingFlag == 1)
+    if (m_state.shuffling)
         effectsshufll->play();
 }
 

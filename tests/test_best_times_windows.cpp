@@ -90,7 +90,7 @@ void pressOk(Thegame& g)
 class TestBestTimesWindows : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ElapsedSeconds = 0; TenthBestTime = 0; }
+    void init() { TenthBestTime = 0; }
     void cleanup() { disposeOfClosedWindows(); }
 
     void nameEntryLooksAsDesigned()
@@ -165,7 +165,7 @@ private slots:
         before->okscoresClick();
         QVERIFY(!before->isVisible());
 
-        ElapsedSeconds = 83;
+        g.stateForTest().elapsedSeconds = 83;
         g.OpenNameEntry();
         typeName(g, QString::fromUtf8("Zoë"));
         pressOk(g);
@@ -189,16 +189,16 @@ private slots:
         InFreshFolder folder;
         Thegame g;
         g.LoadBestTimes();
-        ElapsedSeconds = 83;
+        g.stateForTest().elapsedSeconds = 83;
         g.OpenNameEntry();
         typeName(g, "Ann");
         folder.newGame(g);
-        QCOMPARE(ElapsedSeconds, std::int16_t(0));
+        QCOMPARE(g.state().elapsedSeconds, std::int16_t(0));
         pressOk(g);
         QCOMPARE(rows(g.besttimeWindow)[0], QString("Ann                 | 83 Seconds"));
 
         // A second fast game in the same run finds the name still in the box.
-        ElapsedSeconds = 40;
+        g.stateForTest().elapsedSeconds = 40;
         g.OpenNameEntry();
         QCOMPARE(g.congratWindow->bestrecord->text(), QString("Ann"));
         pressOk(g);
@@ -269,7 +269,7 @@ private slots:
         InFreshFolder folder;
         Thegame g;
         g.LoadBestTimes();
-        ElapsedSeconds = 50;
+        g.stateForTest().elapsedSeconds = 50;
         g.OpenNameEntry();
         typeName(g, typed);
         QCOMPARE(g.congratWindow->bestrecord->text(), kept);
@@ -285,7 +285,7 @@ private slots:
         Thegame g;
         g.LoadBestTimes();
         const QByteArray before = folder.bytes();
-        ElapsedSeconds = 50;
+        g.stateForTest().elapsedSeconds = 50;
         g.OpenNameEntry();
         typeName(g, "Ann");
         QVERIFY(g.congratWindow->close());

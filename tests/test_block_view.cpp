@@ -54,9 +54,9 @@ private slots:
         QFETCH(QStringList, reloads);
         Thegame g;
         showWindow(g);
-        g.board.reset();
+        g.stateForTest().board.reset();
         g.ShowStartPose();
-        g.PracticeFlag = 1;
+        g.stateForTest().practice = true;
         enableArrows(g);
         LoadLog log;
         clickOn(g.arrow(*turnCommandNamed(command.toStdString())));
@@ -67,9 +67,9 @@ private slots:
     void turningBackShowsTheStartPoseAgain()
     {
         Thegame g;
-        g.board.reset();
+        g.stateForTest().board.reset();
         g.ShowStartPose();
-        g.PracticeFlag = 1;
+        g.stateForTest().practice = true;
         g.arrowClick(TurnCommand::up1);
         g.arrowClick(TurnCommand::dn1);
         const QStringList start = {"u5.bmp", "u55.bmp", "u55.bmp", "ur56.bmp", "f1.bmp", "f1.bmp", "f1.bmp"};
@@ -110,27 +110,27 @@ private slots:
     {
         Thegame g;
         showWindow(g);
-        g.board.reset();
-        g.PracticeFlag = 1;
+        g.stateForTest().board.reset();
+        g.stateForTest().practice = true;
         enableArrows(g);
         pressOn(g.dn2);
         QCOMPARE(g.dn2->appearance(), 1);
         releaseAt(&g, centreOf(g.dn2));
         QCOMPARE(g.dn2->appearance(), 0);
-        QCOMPARE(g.board.at(2, 1), CubeOrientation(13));
+        QCOMPARE(g.state().board.at(2, 1), CubeOrientation(13));
     }
 
     void aPressReleasedElsewhereTurnsNothing()
     {
         Thegame g;
         showWindow(g);
-        g.board.reset();
+        g.stateForTest().board.reset();
         enableArrows(g);
         LoadLog log;
         pressOn(g.up3);
         releaseAt(&g, QPoint(700, 60));
         QCOMPARE(g.up3->appearance(), 0);
-        QCOMPARE(g.board.at(3, 1), CubeOrientation(1));
+        QCOMPARE(g.state().board.at(3, 1), CubeOrientation(1));
         QVERIFY(log.take().isEmpty());
     }
 
@@ -138,7 +138,7 @@ private slots:
     {
         Thegame g;
         showWindow(g);
-        g.board.reset();
+        g.stateForTest().board.reset();
         QVERIFY(!g.up1->isEnabled()); // arrows start disabled
         LoadLog log;
         moveOver(g.up1);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(g.up1->appearance(), 0);
         releaseAt(&g, centreOf(g.up1));
         QCOMPARE(g.up1->borderStyle(), 0);
-        QCOMPARE(g.board.at(1, 1), CubeOrientation(1));
+        QCOMPARE(g.state().board.at(1, 1), CubeOrientation(1));
         QVERIFY(log.take().isEmpty());
     }
 
@@ -157,18 +157,18 @@ private slots:
         LoadLog log;
         clickOn(g.c23); // no game yet: nothing
         QVERIFY(log.take().isEmpty());
-        g.board.reset();
+        g.stateForTest().board.reset();
         clickOn(g.c23);
         QCOMPARE(log.take(), StartPoseInspect);
         clickOn(g.c23);
         QCOMPARE(log.take(), StartPoseInspect);
-        g.board.set({1, 1}, 8);
+        g.stateForTest().board.set({1, 1}, 8);
         clickOn(g.c11);
         QCOMPARE(log.take(), (QStringList{"demo21=df4.bmp", "demobkarrow=drr5.bmp", "demo2=dr1.bmp",
                                           "demortarrow=dl3.bmp", "demo11=du2.bmp", "demuparrow=dd6.bmp",
                                           "demo12=dur21.bmp"}));
         // Every turn blanks it, whichever line turns; the arrow boxes fit their pictures.
-        g.PracticeFlag = 1;
+        g.stateForTest().practice = true;
         enableArrows(g);
         clickOn(g.rt3);
         QCOMPARE(log.take().mid(0, 7), BlankLoads);

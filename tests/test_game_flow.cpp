@@ -30,16 +30,16 @@ QString snapshot(Thegame& g)
         .arg(onOff(g.newgame), onOff(g.practice), onOff(g.Start), arrows, timers, g.time->text())
         .arg(g.result->isVisibleTo(&g) ? "'" + g.result->text() + "'" : QString("hidden"))
         .arg(g.indicate->isVisibleTo(&g) ? "shown" : "hidden")
-        .arg(g.PracticeFlag)
-        .arg(g.SolvedFlag)
-        .arg(g.ShufflingFlag);
+        .arg(int(g.state().practice))
+        .arg(int(g.state().solved))
+        .arg(int(g.state().shuffling));
 }
 
 // Puts the block one up1 away from solved, in a running game.
 void solveWithOneTurn(Thegame& g)
 {
     for (const CubePlace& p : Board::Places)
-        g.board.set(p, p.row == 1 ? 13 : 1);
+        g.stateForTest().board.set(p, p.row == 1 ? 13 : 1);
     g.arrowClick(TurnCommand::up1);
 }
 
@@ -55,7 +55,7 @@ void enter(Thegame& g, Phase phase)
     case Phase::Solved: playUntilShuffled(g); g.counterTick(); solveWithOneTurn(g); break;
     case Phase::GameOver:
         playUntilShuffled(g);
-        ElapsedSeconds = 5999;
+        g.stateForTest().elapsedSeconds = 5999;
         g.counterTick();
         break;
     case Phase::Practice: g.practiceClick(); break;
@@ -75,11 +75,7 @@ const QString Practice = "buttons EVEV start -- arrows on timers 0000 time ' 00:
 class TestGameFlow : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        ElapsedSeconds = 0;
-        TenthBestTime = 0;
-    }
+    void init() { TenthBestTime = 0; }
 
     void phases_data()
     {
@@ -117,10 +113,10 @@ private slots:
             g.counterTick(); // a running clock must stop and read zero again
             practice ? g.practiceClick() : g.newgameClick();
             QCOMPARE(snapshot(g), practice ? Practice : Ready);
-            QCOMPARE(ElapsedSeconds, std::int16_t(0));
+            QCOMPARE(g.state().elapsedSeconds, std::int16_t(0));
             Board start;
             start.reset();
-            QVERIFY(g.board == start);
+            QVERIFY(g.state().board == start);
             QCOMPARE(g.c22->pictureName(), QString("f1.bmp"));
         }
     }
@@ -155,16 +151,16 @@ private slots:
             const QStringList loads = log.take();
             QVERIFY2(!loads.isEmpty() && !loads.join(',').contains("demo"), qPrintable(loads.join(',')));
             if (tick < ShuffleLength) {
-                QCOMPARE(g.ShuffleCount, qint16(tick));
+                QCOMPARE(g.state().shuffleCount, tick);
                 QCOMPARE(g.indicate->width(), twipsToPixels(4000 - 100 * tick));
                 QVERIFY(!g.Start->isVisibleTo(&g));
                 QCOMPARE(g.repeatshuflsound->isActive(), true);
             }
         }
         QCOMPARE(next, ShuffleLength);
-        QVERIFY(g.board == expected);
+        QVERIFY(g.state().board == expected);
         QCOMPARE(snapshot(g), Playing);
-        QCOMPARE(g.ShuffleCount, qint16(0));
+        QCOMPARE(g.state().shuffleCount, 0);
         QCOMPARE(g.indicate->width(), twipsToPixels(4000));
     }
 
@@ -174,15 +170,15 @@ private slots:
         enter(g, Phase::Playing);
         g.counterTick();
         QCOMPARE(g.time->text(), QString(" 00: 01"));
-        ElapsedSeconds = 659;
+        g.stateForTest().elapsedSeconds = 659;
         g.counterTick();
         QCOMPARE(g.time->text(), QString(" 11: 00"));
-        ElapsedSeconds = 5998;
+        g.stateForTest().elapsedSeconds = 5998;
         g.counterTick();
         QCOMPARE(g.time->text(), QString(" 99: 59"));
         QVERIFY(g.counter->isActive());
         g.counterTick();
-        QCOMPARE(ElapsedSeconds, std::int16_t(6000));
+        QCOMPARE(g.state().elapsedSeconds, std::int16_t(6000));
         QCOMPARE(snapshot(g), GameOver);
         QCOMPARE(g.result->backColor(), QColor(200, 10, 10));
         QCOMPARE(g.result->borderStyle(), 0);
@@ -193,7 +189,7 @@ private slots:
     {
         Thegame g;
         enter(g, Phase::Playing);
-        ElapsedSeconds = 5998;
+        g.stateForTest().elapsedSeconds = 5998;
         g.counterTick();
         solveWithOneTurn(g);
         QCOMPARE(g.result->text(), QString("Well done"));
@@ -217,9 +213,9 @@ private slots:
         p.arrowClick(TurnCommand::up1);
         p.arrowClick(TurnCommand::up2);
         p.arrowClick(TurnCommand::up3); // the whole block turned: solved, but practice shows nothing
-        QVERIFY(p.board.isSolved());
+        QVERIFY(p.state().board.isSolved());
         QVERIFY(!p.result->isVisibleTo(&p));
-        QCOMPARE(p.SolvedFlag, qint16(0));
+        QVERIFY(!p.state().solved);
     }
 
     void onlyATimeBelowTheTenthBestOpensTheNameEntry_data()
@@ -236,7 +232,7 @@ private slots:
         Thegame g;
         enter(g, Phase::Playing);
         TenthBestTime = 100;
-        ElapsedSeconds = std::int16_t(elapsed);
+        g.stateForTest().elapsedSeconds = std::int16_t(elapsed);
         solveWithOneTurn(g);
         QCOMPARE(g.result->text(), QString("Well done"));
         QCOMPARE(!g.congratWindow.isNull(), opens);

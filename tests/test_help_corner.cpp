@@ -3,7 +3,6 @@
 #include "controls/command_button.h"
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
-#include "scores/program_wide.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
 #include "shell/thegame.h"
@@ -178,7 +177,6 @@ void TestHelpCorner::gameGoesOnWhileReading()
     clickAt(game, game.practice);
     QVERIFY(game.up1->isEnabled());
     // The clock as the end of a shuffle leaves it.
-    ElapsedSeconds = 0;
     game.counter->start();
 
     clickAt(game, game.help);
@@ -198,9 +196,9 @@ void TestHelpCorner::gameGoesOnWhileReading()
     game.counterTick();
     QCOMPARE(game.time->text(), QStringLiteral(" 00: 02"));
 
-    const Board before = game.board;
+    const Board before = game.state().board;
     clickAt(game, game.up1);
-    QVERIFY(game.board != before);
+    QVERIFY(game.state().board != before);
 
     clickAt(game, game.newgame);
     QVERIFY(game.Start->isVisible());

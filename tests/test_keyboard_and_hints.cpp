@@ -3,7 +3,6 @@
 
 #include "controls/text_box.h"
 #include "model/solver.h"
-#include "scores/program_wide.h"
 #include "view/arrow_keys.h"
 
 #include <QTimer>
@@ -28,7 +27,7 @@ Outcome turnBy(bool keyboard, TurnCommand c, bool practice)
     if (!QTest::qWaitForWindowExposed(&g))
         return {};
     practice ? g.practiceClick() : g.newgameClick();
-    g.board.apply(TurnCommand::up2); // something to turn away from
+    g.stateForTest().board.apply(TurnCommand::up2); // something to turn away from
     LoadLog log;
     Outcome out;
     if (keyboard) {
@@ -40,7 +39,7 @@ Outcome turnBy(bool keyboard, TurnCommand c, bool practice)
         out.appearanceWhileHeld = g.arrow(c)->appearance();
         releaseAt(&g, centreOf(g.arrow(c)));
     }
-    out.board = g.board;
+    out.board = g.state().board;
     out.loads = log.take();
     return out;
 }
@@ -51,7 +50,6 @@ class TestKeyboardAndHints : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { Solver::prepareTables(); }
-    void init() { ElapsedSeconds = 0; }
 
     void keyMap()
     {
@@ -92,9 +90,9 @@ private slots:
         Thegame g;
         playUntilShuffled(g);
         for (const CubePlace& p : Board::Places)
-            g.board.set(p, p.row == 2 ? 13 : 1);
+            g.stateForTest().board.set(p, p.row == 2 ? 13 : 1);
         QTest::keyClick(&g, Qt::Key_W); // up2
-        QCOMPARE(g.SolvedFlag, qint16(1));
+        QVERIFY(g.state().solved);
         QCOMPARE(g.result->isVisibleTo(&g), true);
     }
 
@@ -104,7 +102,7 @@ private slots:
         playUntilShuffled(g);
         QTest::keyClick(&g, Qt::Key_H);
         QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(!g.hintedArrow);
+        QVERIFY(!g.hintedArrow());
         QVERIFY(!g.demoSolveRunning());
         for (TurnCommand c : AllTurnCommands)
             QCOMPARE(g.arrow(c)->borderStyle(), 0);
@@ -117,28 +115,28 @@ private slots:
         for (TurnCommand c : {TurnCommand::up1, TurnCommand::lft2, TurnCommand::dn3})
             g.arrowClick(c);
         QTest::keyClick(&g, Qt::Key_H);
-        QVERIFY(g.hintedArrow);
-        PictureBox* hinted = g.arrow(*g.hintedArrow);
+        QVERIFY(g.hintedArrow());
+        PictureBox* hinted = g.arrow(*g.hintedArrow());
         QCOMPARE(hinted->borderStyle(), 1);
         QCOMPARE(hinted->toolTip(), QString("3 moves to solved"));
         // Following the hints solves the block in that many moves.
         for (int left = 3; left > 0; --left) {
             QTest::keyClick(&g, Qt::Key_H);
-            QCOMPARE(g.arrow(*g.hintedArrow)->toolTip(), left == 1 ? QString("1 move to solved")
+            QCOMPARE(g.arrow(*g.hintedArrow())->toolTip(), left == 1 ? QString("1 move to solved")
                                                                  : QString("%1 moves to solved").arg(left));
-            const TurnCommand move = *g.hintedArrow;
+            const TurnCommand move = *g.hintedArrow();
             g.arrowClick(move); // a turn clears the hint
-            QVERIFY(!g.hintedArrow);
+            QVERIFY(!g.hintedArrow());
             QCOMPARE(g.arrow(move)->borderStyle(), 0);
             QVERIFY(g.arrow(move)->toolTip().isEmpty());
         }
-        QVERIFY(g.board.isSolved());
+        QVERIFY(g.state().board.isSolved());
         // Hover clears a hint the way it clears hover borders.
         g.arrowClick(TurnCommand::rt1);
         QTest::keyClick(&g, Qt::Key_H);
-        QVERIFY(g.hintedArrow);
+        QVERIFY(g.hintedArrow());
         g.ClearArrowBorders();
-        QVERIFY(!g.hintedArrow);
+        QVERIFY(!g.hintedArrow());
     }
 
     void theDemoSolvesAndAClickStopsIt()
@@ -163,7 +161,7 @@ private slots:
         for (int i = 0; i < 20 && g.demoSolveRunning(); ++i)
             g.demoSolveTick();
         QVERIFY(!g.demoSolveRunning());
-        QVERIFY(g.board.isSolved());
+        QVERIFY(g.state().board.isSolved());
 
         // New Game stops it as well.
         g.arrowClick(TurnCommand::up3);

@@ -83,9 +83,7 @@ private slots:
         QVERIFY(!(g.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(g.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(g.time->text(), QString(" 00: 00"));
-        for (qint16 flag : {g.SolvedFlag, g.PracticeFlag, g.ShufflingFlag, g.ShuffleCount, g.MutedFlag})
-            QCOMPARE(flag, qint16(0));
-        QVERIFY(g.board == Board{});
+        QVERIFY(g.state() == GameState{});
         // The fronts show their plain pattern until a game begins.
         QVERIFY(g.c11->picture().isNull());
         QCOMPARE(g.c11->backColor(), QColor(0, 0, 0));

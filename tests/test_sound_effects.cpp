@@ -64,15 +64,15 @@ private slots:
         QFETCH(int, mutedAfter);
         QFETCH(QString, caption);
         Thegame g;
-        g.MutedFlag = qint16(muted);
-        g.ShufflingFlag = qint16(shuffling);
+        g.stateForTest().muted = muted;
+        g.stateForTest().shuffling = shuffling;
         g.mutebuton->setText(muted ? "Sound" : "Mute");
         SoundLog log(g);
         g.ToggleMute();
         QCOMPARE(log.take(), words);
-        QCOMPARE(int(g.MutedFlag), mutedAfter);
+        QCOMPARE(int(g.state().muted), mutedAfter);
         QCOMPARE(g.mutebuton->text(), caption);
-        QCOMPARE(int(g.ShufflingFlag), shuffling);
+        QCOMPARE(int(g.state().shuffling), shuffling);
     }
 
     void mutebutonAlternatesFromMute()
@@ -80,14 +80,14 @@ private slots:
         Thegame g;
         showAndExpose(g);
         QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        QCOMPARE(int(g.MutedFlag), 0);
+        QCOMPARE(int(g.state().muted), 0);
         QStringList captions;
         for (int i = 0; i < 3; ++i) {
             clickThroughWindow(g.mutebuton);
             captions << g.mutebuton->text();
         }
         QCOMPARE(captions, QStringList({"Sound", "Mute", "Sound"}));
-        QCOMPARE(int(g.MutedFlag), 1);
+        QCOMPARE(int(g.state().muted), 1);
     }
 
     // The moments at which the rest of the game calls on the sounds.
@@ -120,9 +120,9 @@ private slots:
 
         // The fortieth move ends the shuffle: its sound timer stops and both sounds stop.
         g.shuffleDraw = [] { return 0.5f; };
-        g.ShuffleCount = 39;
+        g.stateForTest().shuffleCount = 39;
         g.shufle2Tick();
-        QCOMPARE(int(g.ShufflingFlag), 0);
+        QCOMPARE(int(g.state().shuffling), 0);
         QVERIFY(!g.repeatshuflsound->isActive());
         QCOMPARE(log.take(), QStringList({"turn:prev", "turn:stop", "shufll:stop"}));
 

@@ -132,8 +132,8 @@ private slots:
         QVERIFY2(loud(unmuted, resumed), heard(unmuted, resumed));
 
         // The fortieth move comes next: the sound stops with it though the file goes on.
-        g.ShuffleCount = 39;
-        QTRY_COMPARE_WITH_TIMEOUT(int(g.ShufflingFlag), 0, 2000);
+        g.stateForTest().shuffleCount = 39;
+        QTRY_COMPARE_WITH_TIMEOUT(int(g.state().shuffling), 0, 2000);
         const qint64 ended = m_ear.mark();
         const qint64 afterEnd = m_ear.listen(600);
         QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));

@@ -43,9 +43,9 @@ private slots:
         QVERIFY(!g.effectsshufll->isOpen());
 
         g.practiceClick();
-        const Board before = g.board;
+        const Board before = g.state().board;
         clickThroughWindow(g.arrow(TurnCommand::rt1));
-        QVERIFY(g.board != before);
+        QVERIFY(g.state().board != before);
 
         g.newgameClick();
         g.StartClick();
@@ -55,9 +55,9 @@ private slots:
         QCOMPARE(g.mutebuton->text(), QString("Mute"));
         QVERIFY(!g.effectsshufll->isPlaying());
         g.shuffleDraw = [] { return 0.25f; };
-        g.ShuffleCount = 39;
+        g.stateForTest().shuffleCount = 39;
         g.shufle2Tick();
-        QCOMPARE(int(g.ShufflingFlag), 0);
+        QCOMPARE(int(g.state().shuffling), 0);
         g.close();
     }
 };

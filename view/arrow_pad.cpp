@@ -30,16 +30,16 @@ void Thegame::arrowMouseUp(TurnCommand command)
 
 void Thegame::arrowClick(TurnCommand command)
 {
-    if (hintedArrow) {
-        arrow(*hintedArrow)->setBorderStyle(0);
+    if (m_hintedArrow) {
+        arrow(*m_hintedArrow)->setBorderStyle(0);
         ClearHint();
     }
     BlankInspector();
-    board.apply(command);
+    m_state.board.apply(command);
     RefreshBlockPictures(command);
     PlayTurnSound();
-    if (PracticeFlag == 1 || SolvedFlag == 1)
+    if (m_state.practice || m_state.solved)
         return;
-    if (board.isSolved())
+    if (m_state.board.isSolved())
         ShowSolvedResult();
 }

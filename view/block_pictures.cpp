@@ -17,5 +17,5 @@ void Thegame::ShowStartPose()
 void Thegame::RefreshBlockPictures(TurnCommand command)
 {
     for (BlockBox box : boxesChangedBy(command))
-        blockBox(box)->loadPicture(QString::fromStdString(blockPictureName(board, box)));
+        blockBox(box)->loadPicture(QString::fromStdString(blockPictureName(m_state.board, box)));
 }

@@ -8,7 +8,7 @@ using namespace tessaro;
 
 void Thegame::InspectCube(CubePlace place)
 {
-    const CubeOrientation pose = board.at(place);
+    const CubeOrientation pose = m_state.board.at(place);
     if (pose == 0)
         return; // no game yet: keep what is shown
     for (InspectorBox box : InspectLoadOrder)
