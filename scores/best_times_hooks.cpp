@@ -1,5 +1,6 @@
 // The main window's part in the best times: the file at load, the name entry after a fast
 // solve and the "Best Times" button.
+#include "controls/secondary_window.h"
 #include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/best_times_windows.h"
@@ -15,23 +16,10 @@ void Thegame::LoadBestTimes()
 
 void Thegame::OpenNameEntry()
 {
-    if (!congratWindow) {
-        auto* window = new congrat(this);
-        congratWindow = window;
-        connect(this, &QObject::destroyed, window, [window] { delete window; });
-        connect(window, &congrat::unloaded, this, [this, window] {
-            if (congratWindow == window)
-                congratWindow = nullptr;
-            window->hide();
-            window->deleteLater();
-        });
-    }
-    congratWindow->qualifyingSeconds = m_state.elapsedSeconds;
-    congratWindow->setEnabled(true);
-    congratWindow->show();
-    congratWindow->raise();
-    congratWindow->activateWindow();
-    congratWindow->bestrecord->setFocus();
+    congrat* window = loadOnce(congratWindow, this, [this] { return new congrat(this); }, &congrat::unloaded);
+    window->qualifyingSeconds = m_state.elapsedSeconds;
+    bringUp(window);
+    window->bestrecord->setFocus();
 }
 
 void Thegame::besttClick()

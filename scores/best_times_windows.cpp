@@ -1,6 +1,8 @@
 #include "scores/best_times_windows.h"
 
 #include "controls/command_button.h"
+#include "controls/place.h"
+#include "controls/secondary_window.h"
 #include "controls/switching.h"
 #include "controls/text_box.h"
 #include "scores/best_times_file.h"
@@ -20,12 +22,6 @@ using namespace tessaro;
 
 namespace {
 
-void place(QWidget* w, TwipsRect t)
-{
-    const PixelRect p = toPixels(t);
-    w->setGeometry(p.x, p.y, p.width, p.height);
-}
-
 void paintBackground(QWidget* w, const QColor& color)
 {
     QPalette pal = w->palette();
@@ -42,14 +38,6 @@ QFont buttonFont()
 QString shown(const std::string& stored)
 {
     return QString::fromStdU16String(windows1252ToUtf16(stored));
-}
-
-void enableAndShow(QWidget* w)
-{
-    w->setEnabled(true);
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 } // namespace
@@ -192,20 +180,7 @@ namespace best_times_windows {
 
 void showBestTimes(Thegame& game)
 {
-    if (!game.besttimeWindow) {
-        auto* window = new besttime;
-        game.besttimeWindow = window;
-        // It has no parent, so it must not outlive the main window.
-        QObject::connect(&game, &QObject::destroyed, window, [window] { delete window; });
-        // Forgotten at once, so a showing right after the close loads a new one.
-        QObject::connect(window, &besttime::unloaded, &game, [&game, window] {
-            if (game.besttimeWindow == window)
-                game.besttimeWindow = nullptr;
-            window->hide();
-            window->deleteLater();
-        });
-    }
-    enableAndShow(game.besttimeWindow);
+    bringUp(loadOnce(game.besttimeWindow, &game, [] { return new besttime; }, &besttime::unloaded));
 }
 
 void closeBestTimes(Thegame& game)

@@ -2,11 +2,12 @@
 #include "shell/thegame.h"
 
 #include "controls/command_button.h"
+#include "controls/place.h"
+#include "controls/secondary_window.h"
 #include "controls/switching.h"
 #include "shell/fonts.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
-#include "view/twips.h"
 
 #include <QPlainTextEdit>
 
@@ -25,8 +26,7 @@ QPlainTextEdit* Thegame::readBox()
     // Over the left half, under its Close button, hidden until Read me shows it.
     read = new QPlainTextEdit(this);
     read->setObjectName(QStringLiteral("read"));
-    const tessaro::PixelRect at = tessaro::toPixels({0, 48, 6237, 7997});
-    read->setGeometry(at.x, at.y, at.width, at.height);
+    place(read, {0, 48, 6237, 7997});
     read->setReadOnly(true);
     // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
     read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -65,16 +65,11 @@ void Thegame::stepClick()
 {
     switchOff(readme);
     switchOff(step);
-    if (!keysWindow) {
+    // It deletes itself when closed.
+    bringUp(loadOnce(keysWindow, this, [this] {
         auto* window = new stepyshow;
-        keysWindow = window;
-        // It has no parent, so it must not outlive this window.
-        connect(this, &QObject::destroyed, window, [window] { delete window; });
         // Once it is unloaded Help comes back, the only way to the Keys button again.
         connect(window, &QObject::destroyed, help, [b = help] { switchOn(b); });
-    }
-    keysWindow->setEnabled(true);
-    keysWindow->show();
-    keysWindow->raise();
-    keysWindow->activateWindow();
+        return window;
+    }));
 }

@@ -1,5 +1,6 @@
 #include "shell/keys_window.h"
 
+#include "controls/place.h"
 #include "shell/keys_slide.h"
 #include "view/stored_picture.h"
 #include "view/twips.h"
@@ -22,8 +23,7 @@ stepyshow::stepyshow(QWidget* parent)
     setEnabled(false);
 
     keyyshow = new KeysShow(this);
-    const PixelRect r = toPixels({120, 0, 7335, 5595});
-    keyyshow->setGeometry(r.x, r.y, r.width, r.height);
+    place(keyyshow, {120, 0, 7335, 5595});
     setFocusProxy(keyyshow);
 
     load();

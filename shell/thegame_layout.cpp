@@ -3,13 +3,13 @@
 
 #include "controls/command_button.h"
 #include "controls/picture_box.h"
+#include "controls/place.h"
 #include "controls/switching.h"
 #include "controls/text_box.h"
 #include "shell/fonts.h"
 #include "shell/system_colors.h"
 #include "sound/sound_device.h"
 #include "view/stored_picture.h"
-#include "view/twips.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -17,12 +17,6 @@
 using namespace tessaro;
 
 namespace {
-
-void place(QWidget* w, TwipsRect t)
-{
-    const PixelRect p = toPixels(t);
-    w->setGeometry(p.x, p.y, p.width, p.height);
-}
 
 QImage stored(const char* name)
 {

@@ -1,6 +1,7 @@
 #include "shell/welcome_window.h"
 
 #include "controls/picture_box.h"
+#include "controls/place.h"
 #include "shell/fonts.h"
 #include "shell/welcome_slide.h"
 #include "view/twips.h"
@@ -29,8 +30,7 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     const int tops[6] = {7320, 6720, 6120, 6120, 6720, 7320};
     for (int i = 0; i < 6; ++i) {
         cubes[i] = new PictureBox(QStringLiteral("cube%1").arg(i + 1), this);
-        const PixelRect r = toPixels({lefts[i], tops[i], 495, 495});
-        cubes[i]->setGeometry(r.x, r.y, r.width, r.height);
+        place(cubes[i], {lefts[i], tops[i], 495, 495});
         cubes[i]->setBackColor(colors[i]);
         cubes[i]->setBorderStyle(1);
         cubes[i]->setAppearance(1);
@@ -38,8 +38,7 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
 
     loadthegame = new QPushButton(QStringLiteral("Press to continue"), this);
     loadthegame->setObjectName(QStringLiteral("loadthegame"));
-    const PixelRect b = toPixels({7560, 7560, 1935, 255});
-    loadthegame->setGeometry(b.x, b.y, b.width, b.height);
+    place(loadthegame, {7560, 7560, 1935, 255});
     loadthegame->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
     loadthegame->raise();
     connect(loadthegame, &QPushButton::clicked, this, &WelcomeWindow::continuePressed);
