@@ -13,7 +13,7 @@ void Thegame::counterTick()
 {
     ++m_state.elapsedSeconds;
     if (m_state.elapsedSeconds > ClockLimit) {
-        time->setText(QStringLiteral(" 99: 59"));
+        time->setText(QString::fromStdString(clockText(ClockLimit)));
         counter->stop();
         result->show();
         result->setAppearance(1);

@@ -5,6 +5,7 @@
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
 #include "game/arrow_orders.h"
+#include "game/clock_text.h"
 
 #include <QTimer>
 
@@ -23,7 +24,7 @@ void Thegame::newgameClick()
     practice->hide();
     setArrowsEnabled(false, PhaseArrowOrder);
     counter->stop();
-    time->setText(QStringLiteral(" 00: 00"));
+    time->setText(QString::fromStdString(clockText(0)));
     m_state.elapsedSeconds = 0;
     result->hide();
     m_state.practice = false;
@@ -37,7 +38,7 @@ void Thegame::practiceClick()
     m_state.board.reset();
     setArrowsEnabled(true, PhaseArrowOrder);
     counter->stop();
-    time->setText(QStringLiteral(" 00: 00"));
+    time->setText(QString::fromStdString(clockText(0)));
     m_state.elapsedSeconds = 0;
     result->hide();
     m_state.practice = true;

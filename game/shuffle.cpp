@@ -59,7 +59,7 @@ void Thegame::endShuffle()
     counter->start();
     setArrowsEnabled(true, HandOverArrowOrder);
     indicate->hide();
-    setBarWidth(indicate, 4000);
+    setBarWidth(indicate, shuffleBarWidth(0));
     repeatshuflsound->stop();
     EndShuffleSounds();
     m_state.shuffling = false;

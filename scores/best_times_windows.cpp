@@ -35,7 +35,7 @@ QFont buttonFont()
     return fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
-QString shown(const std::string& stored)
+QString shown(std::string_view stored)
 {
     return QString::fromStdU16String(windows1252ToUtf16(stored));
 }
@@ -150,9 +150,8 @@ void besttime::load()
 {
     const BestTimesTable table = ReadBestTimes();
     for (int k = 0; k < BestTimeCount; ++k) {
-        const QString text = shown(table[k]);
-        Text[k]->setText(text.left(int(NameWidth)));
-        Text[10 + k]->setText(text.mid(int(NameWidth)) + QStringLiteral(" Seconds"));
+        Text[k]->setText(shown(recordName(table[k])));
+        Text[10 + k]->setText(shown(recordTimeText(table[k])) + QStringLiteral(" Seconds"));
         Text[k]->setCursorPosition(0);
         Text[10 + k]->setCursorPosition(0);
     }

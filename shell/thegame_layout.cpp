@@ -6,6 +6,7 @@
 #include "controls/place.h"
 #include "controls/switching.h"
 #include "controls/text_box.h"
+#include "game/clock_text.h"
 #include "shell/fonts.h"
 #include "shell/system_colors.h"
 #include "sound/sound_device.h"
@@ -104,26 +105,16 @@ void Thegame::buildControls()
     xc44->setStoredPicture(stored("start_right_last.bmp"));
 
     // The arrow pad: fits its pictures, starts disabled, flat and without border.
-    struct ArrowSpec {
-        PictureBox** box;
-        const char* name;
-        int left, top;
-        const char* picture;
-    };
-    const ArrowSpec arrows[12] = {
-        {&up1, "up1", 8203, 2353, "arrow_up.bmp"},      {&up2, "up2", 8203, 3433, "arrow_up.bmp"},
-        {&up3, "up3", 8203, 4513, "arrow_up.bmp"},      {&dn1, "dn1", 9797, 2353, "arrow_down.bmp"},
-        {&dn2, "dn2", 9797, 3433, "arrow_down.bmp"},    {&dn3, "dn3", 9797, 4513, "arrow_down.bmp"},
-        {&lft1, "lft1", 4143, 5921, "arrow_left.bmp"},  {&lft2, "lft2", 5343, 5921, "arrow_left.bmp"},
-        {&lft3, "lft3", 6423, 5921, "arrow_left.bmp"},  {&rt1, "rt1", 4143, 7410, "arrow_right.bmp"},
-        {&rt2, "rt2", 5343, 7410, "arrow_right.bmp"},   {&rt3, "rt3", 6422, 7410, "arrow_right.bmp"},
-    };
-    for (const ArrowSpec& a : arrows) {
-        const bool upright = a.picture == std::string_view("arrow_up.bmp") || a.picture == std::string_view("arrow_down.bmp");
-        *a.box = pictureBox(this, a.name, {a.left, a.top, upright ? 1095 : 585, upright ? 585 : 1095}, windowColor);
-        (*a.box)->setSizing(PictureBox::Sizing::Fit);
-        (*a.box)->setStoredPicture(stored(a.picture));
-        (*a.box)->setEnabled(false);
+    PictureBox** arrows[TurnCommandCount] = {&up1, &up2, &up3, &dn1, &dn2, &dn3, &lft1, &lft2, &lft3, &rt1, &rt2, &rt3};
+    // One picture for each way a line turns, in TurnDirection order.
+    const char* const arrowPictures[] = {"arrow_up.bmp", "arrow_down.bmp", "arrow_left.bmp", "arrow_right.bmp"};
+    for (TurnCommand c : AllTurnCommands) {
+        const BoxPlace& bp = placeOf(c);
+        PictureBox* a = pictureBox(this, bp.name.data(), bp.twips, windowColor);
+        a->setSizing(PictureBox::Sizing::Fit);
+        a->setStoredPicture(stored(arrowPictures[static_cast<int>(lineOf(c).direction)]));
+        a->setEnabled(false);
+        *arrows[static_cast<int>(c)] = a;
     }
 
     // The cube inspector.
@@ -161,7 +152,7 @@ void Thegame::buildControls()
     time->setAppearance(1);
     time->setFont(clockFont);
     time->setAlignment(Qt::AlignCenter);
-    time->setText(QStringLiteral(" 00: 00"));
+    time->setText(QString::fromStdString(clockText(0)));
     // The clock is only read: no caret, no typing into it.
     time->setReadOnly(true);
     time->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/board.h"
 #include "view/twips.h"
 
 #include <array>
@@ -52,7 +53,25 @@ inline constexpr std::array<BoxPlace, InspectorBoxCount> InspectorBoxPlaces = {{
     {"demobkarrow", {2979, 143, 900, 900}},
 }};
 
+// The arrow pad in TurnCommand order. Each arrow fits its picture: the sizes here are those of
+// the pictures (73x39 pixels for the rows' arrows, 39x73 for the columns').
+inline constexpr std::array<BoxPlace, TurnCommandCount> ArrowBoxPlaces = {{
+    {"up1", {8203, 2353, 1095, 585}},
+    {"up2", {8203, 3433, 1095, 585}},
+    {"up3", {8203, 4513, 1095, 585}},
+    {"dn1", {9797, 2353, 1095, 585}},
+    {"dn2", {9797, 3433, 1095, 585}},
+    {"dn3", {9797, 4513, 1095, 585}},
+    {"lft1", {4143, 5921, 585, 1095}},
+    {"lft2", {5343, 5921, 585, 1095}},
+    {"lft3", {6423, 5921, 585, 1095}},
+    {"rt1", {4143, 7410, 585, 1095}},
+    {"rt2", {5343, 7410, 585, 1095}},
+    {"rt3", {6422, 7410, 585, 1095}},
+}};
+
 inline constexpr const BoxPlace& placeOf(BlockBox b) { return BlockBoxPlaces[static_cast<int>(b)]; }
 inline constexpr const BoxPlace& placeOf(InspectorBox b) { return InspectorBoxPlaces[static_cast<int>(b)]; }
+inline constexpr const BoxPlace& placeOf(TurnCommand c) { return ArrowBoxPlaces[static_cast<int>(c)]; }
 
 } // namespace tessaro

@@ -2,7 +2,7 @@
 
 #include "palette.h"
 
-#include "view/twips.h"
+#include "view/box_places.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -73,16 +73,13 @@ void fillArrow(QPainter& p, const QPainterPath& path, const QColor& light, const
 
 std::array<QRect, 3> curvedArrowPlaces(CurvedArrow arrow)
 {
-    auto at = [](int leftTwips, int topTwips, int width, int height) {
-        return QRect(tessaro::twipsToPixels(leftTwips), tessaro::twipsToPixels(topTwips), width, height);
-    };
-    switch (arrow) {
-    case CurvedArrow::Up: return {at(8203, 2353, 73, 39), at(8203, 3433, 73, 39), at(8203, 4513, 73, 39)};
-    case CurvedArrow::Down: return {at(9797, 2353, 73, 39), at(9797, 3433, 73, 39), at(9797, 4513, 73, 39)};
-    case CurvedArrow::Left: return {at(4143, 5921, 39, 73), at(5343, 5921, 39, 73), at(6423, 5921, 39, 73)};
-    case CurvedArrow::Right: return {at(4143, 7410, 39, 73), at(5343, 7410, 39, 73), at(6422, 7410, 39, 73)};
+    // The arrow pad lists each way's three arrows together, in the order of CurvedArrow.
+    std::array<QRect, 3> places;
+    for (int i = 0; i < 3; ++i) {
+        const tessaro::PixelRect p = tessaro::toPixels(tessaro::ArrowBoxPlaces[std::size_t(int(arrow) * 3 + i)].twips);
+        places[std::size_t(i)] = QRect(p.x, p.y, p.width, p.height);
     }
-    return {};
+    return places;
 }
 
 QImage paintCurvedArrow(CurvedArrow arrow, QImage background)

@@ -48,40 +48,25 @@ constexpr TwipsRect NameOk{2400, 1800, 1095, 255};
 // Covered by Start alone: left of Practice, above New Game.
 constexpr QPoint StartOnly(678, 500);
 
-struct ArrowPlace {
-    TurnCommand command;
-    int left, top;
-    const char* picture;
-};
-constexpr ArrowPlace Arrows[12] = {
-    {TurnCommand::up1, 8203, 2353, "arrow_up.bmp"},    {TurnCommand::up2, 8203, 3433, "arrow_up.bmp"},
-    {TurnCommand::up3, 8203, 4513, "arrow_up.bmp"},    {TurnCommand::dn1, 9797, 2353, "arrow_down.bmp"},
-    {TurnCommand::dn2, 9797, 3433, "arrow_down.bmp"},  {TurnCommand::dn3, 9797, 4513, "arrow_down.bmp"},
-    {TurnCommand::lft1, 4143, 5921, "arrow_left.bmp"}, {TurnCommand::lft2, 5343, 5921, "arrow_left.bmp"},
-    {TurnCommand::lft3, 6423, 5921, "arrow_left.bmp"}, {TurnCommand::rt1, 4143, 7410, "arrow_right.bmp"},
-    {TurnCommand::rt2, 5343, 7410, "arrow_right.bmp"}, {TurnCommand::rt3, 6422, 7410, "arrow_right.bmp"},
-};
-
 QRect pixels(TwipsRect t)
 {
     const PixelRect p = toPixels(t);
     return {p.x, p.y, p.width, p.height};
 }
 
-const ArrowPlace& arrowPlace(TurnCommand c)
+// Each arrow shows the picture of the way it turns its line.
+const char* arrowPicture(TurnCommand c)
 {
-    for (const ArrowPlace& a : Arrows)
-        if (a.command == c)
-            return a;
-    return Arrows[0];
+    switch (lineOf(c).direction) {
+    case TurnDirection::Up: return "arrow_up.bmp";
+    case TurnDirection::Down: return "arrow_down.bmp";
+    case TurnDirection::Left: return "arrow_left.bmp";
+    case TurnDirection::Right: return "arrow_right.bmp";
+    }
+    return "";
 }
 
-QRect arrowRect(TurnCommand c)
-{
-    const ArrowPlace& a = arrowPlace(c);
-    const bool upright = lineOf(c).isRow;
-    return pixels({a.left, a.top, upright ? 1095 : 585, upright ? 585 : 1095});
-}
+QRect arrowRect(TurnCommand c) { return pixels(placeOf(c).twips); }
 
 QRect boxRect(BlockBox b) { return pixels(placeOf(b).twips); }
 QRect boxRect(InspectorBox b) { return pixels(placeOf(b).twips); }
@@ -382,10 +367,10 @@ private slots:
                 problem = QStringLiteral("the background is not the paper texture");
                 return false;
             }
-            for (const ArrowPlace& a : Arrows) {
-                const QImage picture = QImage(artFile(a.picture)).convertToFormat(QImage::Format_RGB32);
-                if (matchingFraction(s, m_origin + arrowRect(a.command).topLeft(), picture) < 0.98) {
-                    problem = QStringLiteral("arrow %1 does not show its picture").arg(a.picture);
+            for (TurnCommand c : AllTurnCommands) {
+                const QImage picture = QImage(artFile(arrowPicture(c))).convertToFormat(QImage::Format_RGB32);
+                if (matchingFraction(s, m_origin + arrowRect(c).topLeft(), picture) < 0.98) {
+                    problem = QStringLiteral("arrow %1 does not show its picture").arg(arrowPicture(c));
                     return false;
                 }
             }
