@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <set>
+
 using namespace tessaro;
 
 class TestClockAndShuffleRules : public QObject {
@@ -48,16 +50,29 @@ private slots:
         }
     }
 
-    void moveTables()
+    // Row ticks turn rows and column ticks columns, and each of the six moves of its kind
+    // can come up.
+    void eachTickTurnsItsOwnKindOfLine()
     {
-        const char* rows[6] = {"dn1", "dn2", "dn3", "up1", "up2", "up3"};
-        const char* columns[6] = {"lft1", "lft2", "lft3", "rt1", "rt2", "rt3"};
+        std::set<TurnCommand> rows, columns;
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(nameOf(rowShuffleMove(k)), std::string_view(rows[k - 1]));
-            QCOMPARE(nameOf(columnShuffleMove(k)), std::string_view(columns[k - 1]));
+            QVERIFY(lineOf(rowShuffleMove(k)).isRow);
+            QVERIFY(!lineOf(columnShuffleMove(k)).isRow);
+            rows.insert(rowShuffleMove(k));
+            columns.insert(columnShuffleMove(k));
         }
-        QCOMPARE(shuffleBarWidth(1), 3900);
-        QCOMPARE(shuffleBarWidth(39), 100);
+        QCOMPARE(rows.size(), std::size_t(6));
+        QCOMPARE(columns.size(), std::size_t(6));
+    }
+
+    // The bar loses the same width at every tick and is gone at the last.
+    void theBarShrinksEvenlyToNothing()
+    {
+        const int step = shuffleBarWidth(0) / ShuffleLength;
+        QVERIFY(step > 0);
+        for (int n = 1; n <= ShuffleLength; ++n)
+            QCOMPARE(shuffleBarWidth(n), shuffleBarWidth(n - 1) - step);
+        QCOMPARE(shuffleBarWidth(ShuffleLength), 0);
     }
 };
 

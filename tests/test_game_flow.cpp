@@ -1,12 +1,16 @@
-// A game's phases, the shuffle, the clock and the solved result, with timer ticks fired directly.
+// A game's phases, the shuffle, the clock and the solved result, with timer ticks fired
+// directly; one test starts each timer for real to prove what it is wired to.
 #include "window_fixture.h"
 
 #include "controls/command_button.h"
 #include "controls/text_box.h"
 #include "game/shuffle_moves.h"
+#include "model/solver.h"
 #include "scores/program_wide.h"
+#include "sound/sound_device.h"
 #include "view/twips.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace tessaro;
@@ -41,6 +45,20 @@ void solveWithOneTurn(Thegame& g)
     for (const CubePlace& p : Board::Places)
         g.stateForTest().board.set(p, p.row == 1 ? 13 : 1);
     g.arrowClick(TurnCommand::up1);
+}
+
+// The one move that leads from `before` to `after`, "nothing" when they are alike.
+QString turnBetween(const Board& before, const Board& after)
+{
+    if (before == after)
+        return "nothing";
+    for (TurnCommand c : AllTurnCommands) {
+        Board b = before;
+        b.apply(c);
+        if (b == after)
+            return QString::fromLatin1(nameOf(c).data(), qsizetype(nameOf(c).size()));
+    }
+    return "more than one move";
 }
 
 enum class Phase { Idle, Ready, Shuffling, Playing, Solved, GameOver, Practice };
@@ -119,6 +137,59 @@ private slots:
             QVERIFY(g.state().board == start);
             QCOMPARE(g.c22->pictureName(), QString("f1.bmp"));
         }
+    }
+
+    // Each timer, started for real, runs its own handler: its tick has an effect that no
+    // other handler has.
+    void eachTimerRunsItsOwnHandler_data()
+    {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("effect");
+        // A draw of 0.99 picks the sixth move: up3 for a row tick, rt3 for a column tick.
+        QTest::newRow("Shufle1") << "Shufle1" << "turned up3, shuffle tick 1, clock ' 00: 00', shuffle sound restarts 0";
+        QTest::newRow("shufle2") << "shufle2" << "turned rt3, shuffle tick 1, clock ' 00: 00', shuffle sound restarts 0";
+        QTest::newRow("repeatshuflsound")
+            << "repeatshuflsound" << "turned nothing, shuffle tick 0, clock ' 00: 00', shuffle sound restarts 1";
+        QTest::newRow("counter") << "counter" << "turned nothing, shuffle tick 0, clock ' 00: 01', shuffle sound restarts 0";
+        // The demo undoes the player's rt2.
+        QTest::newRow("demoSolve") << "demoSolve" << "turned lft2, shuffle tick 0, clock ' 00: 00', shuffle sound restarts 0";
+    }
+    void eachTimerRunsItsOwnHandler()
+    {
+        QFETCH(QString, timer);
+        QFETCH(QString, effect);
+        Thegame g;
+        g.shuffleDraw = [] { return 0.99f; };
+        if (timer == "demoSolve") {
+            Solver::prepareTables();
+            g.practiceClick();
+            g.arrowClick(TurnCommand::rt2);
+            g.StartDemoSolve();
+        } else {
+            g.newgameClick();
+        }
+        QTimer* t = g.findChild<QTimer*>(timer);
+        QVERIFY(t);
+        int restarts = 0;
+        g.effectsshufll->observer = [&](const char* word) { restarts += qstrcmp(word, "prev") == 0; };
+        const Board before = g.state().board;
+
+        // One tick only: stopped right after its handler has run.
+        connect(t, &QTimer::timeout, t, &QTimer::stop);
+        QSignalSpy ticks(t, &QTimer::timeout);
+        t->setInterval(10);
+        t->start();
+        QVERIFY(ticks.wait(5000));
+        for (QTimer* each : {g.Shufle1, g.shufle2, g.repeatshuflsound, g.counter})
+            each->stop();
+        g.StopDemoSolve();
+
+        QCOMPARE(QString("turned %1, shuffle tick %2, clock '%3', shuffle sound restarts %4")
+                     .arg(turnBetween(before, g.state().board))
+                     .arg(g.state().shuffleCount)
+                     .arg(g.time->text())
+                     .arg(restarts),
+                 effect);
     }
 
     void aWholeShuffle()

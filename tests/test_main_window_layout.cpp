@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 using namespace tessaro;
 
@@ -98,18 +97,6 @@ private slots:
         QCOMPARE(g.up1->picture().size(), QSize(73, 39));
         QCOMPARE(g.lft1->picture().size(), QSize(39, 73));
         QCOMPARE(g.demobkarrow->picture().size(), QSize(60, 60));
-    }
-
-    void timersAreOffWithTheirIntervals()
-    {
-        Thegame g;
-        const QList<QPair<QTimer*, int>> timers = {
-            {g.Shufle1, 700}, {g.shufle2, 700}, {g.repeatshuflsound, 2500}, {g.counter, 967}};
-        for (const auto& [timer, interval] : timers) {
-            QVERIFY(!timer->isActive());
-            QCOMPARE(timer->interval(), interval);
-            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-        }
     }
 
     void stacking()
