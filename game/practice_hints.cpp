@@ -24,7 +24,7 @@ void Thegame::prepareSolverInBackground(std::function<void()> then)
         then();
         return;
     }
-    // The distance tables take about a second to build: never on the user-interface thread.
+    // Never on the user-interface thread: the build would freeze the window.
     QPointer<Thegame> self(this);
     QThreadPool::globalInstance()->start([self, then = std::move(then)] {
         Solver::prepareTables();

@@ -21,9 +21,10 @@ struct SolverHint {
 // every rectangle of four cubes an even number must stand an odd number of quarter turns from
 // pose 1, as every turn leaves them.
 //
-// The first call that needs the distance table builds it (2 MB, well under a second) and any
-// other caller waits for it; call prepareTables() from a worker thread to keep that wait
-// off the user-interface thread. All functions are safe to call from several threads at once.
+// The first call that needs the distance tables builds them, long enough for a player to notice
+// (bench/solver_bench gives their size and build time), and any other caller waits for them;
+// call prepareTables() from a worker thread to keep that wait off the user-interface thread.
+// All functions are safe to call from several threads at once.
 class Solver {
 public:
     static void prepareTables();

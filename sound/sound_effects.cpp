@@ -7,8 +7,6 @@
 
 void Thegame::SetUpSounds()
 {
-    // The settings of each device (no completion notice, waiting open, not shared, wave
-    // audio, its file) are fixed when it is made; the open waits until it is done.
     effectsturn->open();
     effectsshufll->open();
 }
