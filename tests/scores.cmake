@@ -1,5 +1,6 @@
 tessaro_add_test(test_best_times SOURCES test_best_times.cpp)
-tessaro_add_test(test_best_times_faults SOURCES test_best_times_faults.cpp)
+tessaro_add_test(test_best_times_faults SOURCES test_best_times_faults.cpp tiny_disk.h)
+tessaro_add_test(test_best_times_two_games SOURCES test_best_times_two_games.cpp)
 
 tessaro_add_test(test_best_times_corpus
   SOURCES test_best_times_corpus.cpp ${CMAKE_SOURCE_DIR}/scores/fuzz/fuzz_best_times.cpp)
