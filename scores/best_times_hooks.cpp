@@ -4,6 +4,8 @@
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
 #include "shell/text_box.h"
+
+#include <QLabel>
 #include "shell/thegame.h"
 
 using namespace tessaro;
@@ -28,6 +30,8 @@ void Thegame::OpenNameEntry()
         });
     }
     congratWindow->qualifyingSeconds = ElapsedSeconds;
+    // What a failed save said belongs to the game before.
+    congratWindow->notsaved->hide();
     congratWindow->setEnabled(true);
     congratWindow->show();
     congratWindow->raise();

@@ -21,4 +21,4 @@ else()
   message(WARNING "libfiu or fiu-run missing (scripts/setup.sh installs them): no system-call fault tests")
 endif()
 
-tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp UI)
+tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp stderr_capture.h tiny_disk.h UI)
