@@ -7,11 +7,11 @@
 // skips rather than take over the desktop's display.
 #include "audio_ear.h"
 #include "face_probes.h"
+#include "window_places.h"
 #include "x_display.h"
 
 #include "model/board.h"
 #include "model/solver.h"
-#include "shell/twips.h"
 #include "view/box_places.h"
 
 #include <QDir>
@@ -30,21 +30,6 @@ using namespace tessaro;
 
 namespace {
 
-// Places on the windows, in twips as the layout gives them.
-constexpr QSize WelcomeSize(800, 600);
-constexpr QSize MainSize(792, 573);
-constexpr QSize CongratSize(272, 157);
-constexpr QSize BestTimesSize(325, 315);
-
-constexpr TwipsRect LoadTheGame{7560, 7560, 1935, 255};
-constexpr TwipsRect NewGame{9835, 7680, 1530, 255};
-constexpr TwipsRect Practice{10320, 7320, 1045, 255};
-constexpr TwipsRect Quit{9360, 8040, 2015, 255};
-constexpr TwipsRect Mute{7920, 8079, 1188, 229};
-constexpr TwipsRect Indicate{6930, 1129, 3960, 255};
-constexpr TwipsRect Result{5019, 1200, 1935, 495};
-constexpr TwipsRect NameBox{840, 1080, 2655, 375};
-constexpr TwipsRect NameOk{2400, 1800, 1095, 255};
 // Covered by Start alone: left of Practice, above New Game.
 constexpr QPoint StartOnly(678, 500);
 
@@ -61,12 +46,6 @@ constexpr ArrowPlace Arrows[12] = {
     {TurnCommand::lft3, 6423, 5921, "arrow_left.bmp"}, {TurnCommand::rt1, 4143, 7410, "arrow_right.bmp"},
     {TurnCommand::rt2, 5343, 7410, "arrow_right.bmp"}, {TurnCommand::rt3, 6422, 7410, "arrow_right.bmp"},
 };
-
-QRect pixels(TwipsRect t)
-{
-    const PixelRect p = toPixels(t);
-    return {p.x, p.y, p.width, p.height};
-}
 
 const ArrowPlace& arrowPlace(TurnCommand c)
 {
