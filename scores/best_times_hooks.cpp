@@ -4,9 +4,9 @@
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
 #include "shell/text_box.h"
+#include "shell/thegame.h"
 
 #include <QLabel>
-#include "shell/thegame.h"
 
 using namespace tessaro;
 

@@ -215,6 +215,7 @@ namespace best_times_windows {
 QString reportNotSaved(const BestTimesSave& save)
 {
     const QString why = save.problem == SaveProblem::notAFile ? QStringLiteral("not a regular file")
+        : save.problem == SaveProblem::busy                     ? QStringLiteral("another game held it too long")
                                                                 : QString::fromLocal8Bit(std::strerror(save.error));
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(save.file, ec);

@@ -53,8 +53,12 @@ FileLock::FileLock(const fs::path& file, int patienceMs)
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             return;
         m_error = errno;
-        if ((m_error != EWOULDBLOCK && m_error != EINTR) || std::chrono::steady_clock::now() >= giveUp)
+        if (m_error != EWOULDBLOCK && m_error != EINTR)
             break;
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            m_error = EWOULDBLOCK;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ::close(m_fd);
