@@ -1,6 +1,7 @@
 // Two games in one folder, each a process of its own, saving times at the same moment.
 #include "scores/best_times_file.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,34 +25,48 @@ std::set<std::string> namesIn(const BestTimesTable& table)
     return names;
 }
 
-// Runs `work` in a child process that starts when the returned gate is opened; the child's
-// exit code is what `work` returns.
-struct Child {
-    pid_t pid = -1;
-    int gate = -1;
-    void open() const
+// Children wait at the gate until the parent opens it, so that they start together.
+class Gate {
+public:
+    Gate()
     {
-        if (gate >= 0)
-            ::close(gate);
+        if (::pipe(m_fds) != 0)
+            m_fds[0] = m_fds[1] = -1;
     }
+    ~Gate()
+    {
+        open();
+        if (m_fds[0] >= 0)
+            ::close(m_fds[0]);
+    }
+    void waitHere() const
+    {
+        ::close(m_fds[1]);
+        char c;
+        while (::read(m_fds[0], &c, 1) < 0 && errno == EINTR) {
+        }
+    }
+    void open()
+    {
+        if (m_fds[1] >= 0)
+            ::close(m_fds[1]);
+        m_fds[1] = -1;
+    }
+
+private:
+    int m_fds[2];
 };
 
+// Runs `work` in a child process once the gate opens; the child's exit code is what it returns.
 template <typename Work>
-Child startChild(Work work)
+pid_t startChild(const Gate& gate, Work work)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::close(fds[1]);
-        char c;
-        while (::read(fds[0], &c, 1) < 0 && errno == EINTR) {
-        }
+        gate.waitHere();
         ::_exit(work());
     }
-    ::close(fds[0]);
-    return {pid, fds[1]};
+    return pid;
 }
 
 int exitCodeOf(pid_t pid)
@@ -75,11 +90,12 @@ private slots:
             const fs::path folder(dir.path().toStdString());
             QVERIFY(EnsureBestTimesFile(folder));
             std::set<std::string> expected;
-            Child games[2];
+            Gate gate;
+            pid_t games[2];
             for (int g = 0; g < 2; ++g) {
                 for (int i = 0; i < InsertsEach; ++i)
                     expected.insert(std::string(1, char('A' + g)) + std::to_string(i));
-                games[g] = startChild([&, g] {
+                games[g] = startChild(gate, [&, g] {
                     int failures = 0;
                     for (int i = 0; i < InsertsEach; ++i) {
                         const std::string name = std::string(1, char('A' + g)) + std::to_string(i);
@@ -88,12 +104,11 @@ private slots:
                     }
                     return failures;
                 });
-                QVERIFY(games[g].pid > 0);
+                QVERIFY(games[g] > 0);
             }
-            for (const Child& game : games)
-                game.open();
-            for (const Child& game : games)
-                QCOMPARE(exitCodeOf(game.pid), 0);
+            gate.open();
+            for (pid_t game : games)
+                QCOMPARE(exitCodeOf(game), 0);
             QCOMPARE(namesIn(ReadBestTimes(folder)), expected);
         }
     }
@@ -107,7 +122,8 @@ private slots:
         QVERIFY(EnsureBestTimesFile(folder));
         QCOMPARE(InsertBestTime("Ann", 120, folder).result, BestTimesWrite::written);
 
-        const Child stuck = startChild([&] {
+        Gate gate;
+        const pid_t stuck = startChild(gate, [&] {
             // Past 100 bytes of the new table the write brings SIGXFSZ, which stops the writer.
             const rlimit small{100, 100};
             ::setrlimit(RLIMIT_FSIZE, &small);
@@ -115,10 +131,18 @@ private slots:
             InsertBestTime("Stuck", 30, folder);
             return 0;
         });
-        QVERIFY(stuck.pid > 0);
-        stuck.open();
+        QVERIFY(stuck > 0);
+        // A stopped child must not outlive a failed check.
+        bool stuckReaped = false;
+        const auto reap = qScopeGuard([&] {
+            if (!stuckReaped) {
+                ::kill(stuck, SIGKILL);
+                ::waitpid(stuck, nullptr, 0);
+            }
+        });
+        gate.open();
         int status = 0;
-        QCOMPARE(::waitpid(stuck.pid, &status, WUNTRACED), stuck.pid);
+        QCOMPARE(::waitpid(stuck, &status, WUNTRACED), stuck);
         QVERIFY(WIFSTOPPED(status));
 
         // Waiting has its limit: the game is not held up for good by a writer that never ends.
@@ -126,14 +150,14 @@ private slots:
         QCOMPARE(meanwhile.result, BestTimesWrite::failed);
         QCOMPARE(meanwhile.problem, SaveProblem::busy);
 
-        const Child next = startChild([&] { return int(InsertBestTime("Bob", 60, folder).result); });
-        QVERIFY(next.pid > 0);
-        next.open();
+        const pid_t next = startChild(gate, [&] { return int(InsertBestTime("Bob", 60, folder).result); });
+        QVERIFY(next > 0);
         QTest::qWait(300);
-        QCOMPARE(::waitpid(next.pid, &status, WNOHANG), 0); // still waiting for the lock
-        QCOMPARE(::kill(stuck.pid, SIGKILL), 0);
-        QCOMPARE(::waitpid(stuck.pid, &status, 0), stuck.pid);
-        QCOMPARE(exitCodeOf(next.pid), int(BestTimesWrite::written));
+        QCOMPARE(::waitpid(next, &status, WNOHANG), 0); // still waiting for the lock
+        QCOMPARE(::kill(stuck, SIGKILL), 0);
+        QCOMPARE(::waitpid(stuck, &status, 0), stuck);
+        stuckReaped = true;
+        QCOMPARE(exitCodeOf(next), int(BestTimesWrite::written));
 
         const BestTimesTable table = ReadBestTimes(folder);
         QCOMPARE(namesIn(table), (std::set<std::string>{"Ann", "Bob"}));
