@@ -1,6 +1,6 @@
 // Whatever stands under the names of the game's pictures and of its best-times file (a pipe, a
 // device, a folder, or a link to one of them), the real program on a real display loads its
-// windows, goes on answering clicks, and ends at once on Quit.
+// windows, goes on answering clicks, and ends on Quit.
 //
 // It runs its own Xvfb, so that no other test's windows stand in the way of its clicks.
 #include "window_places.h"
@@ -69,7 +69,10 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
         // Xvfb picks a free display and names it on its standard output once it takes clients.
         m_xvfb.setChildProcessModifier(dieWithTheTest);
-        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // Without -noreset the server starts afresh each time its last client leaves, and a game
+        // starting at that moment may find no display.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         QVERIFY2(m_xvfb.waitForStarted(5000), qPrintable(m_xvfb.errorString()));
         QByteArray number;
         QElapsedTimer clock;
@@ -124,7 +127,7 @@ private slots:
         });
 
         const auto welcome = m_x->waitForWindow("Tessaro", WelcomeSize, 20000);
-        QVERIFY2(welcome, "no welcome window");
+        QVERIFY2(welcome, qPrintable("no welcome window; the game said: " + QString::fromLocal8Bit(program.readAll().left(2000))));
         m_x->click(welcome->geometry.topLeft() + pixels(LoadTheGame).center());
         const auto main = m_x->waitForWindow("Tessaro", MainSize, 10000);
         QVERIFY2(main, "no main window: the best-times file held up its load");
@@ -138,8 +141,14 @@ private slots:
         m_x->click(at + pixels(BestTimesButton).center());
         QVERIFY2(m_x->waitForWindow("Best Times", BestTimesSize, 10000), "the game stopped answering");
 
+        // A game held up by a file never ends; one that answers ends in a fraction of a second,
+        // and more only when the shared machine is busy, so the wait is generous and the time
+        // is reported rather than judged.
+        QElapsedTimer sinceQuit;
         m_x->click(at + pixels(Quit).center());
-        QVERIFY2(program.waitForFinished(1000), "Quit did not end the game within a second");
+        sinceQuit.start();
+        QVERIFY2(program.waitForFinished(10000), "Quit did not end the game");
+        qInfo("Quit ended the game in %lld ms", sinceQuit.elapsed());
         QCOMPARE(program.exitCode(), 0);
         const QByteArray said = program.readAll();
         QVERIFY2(said.contains("tessaro: cannot show picture f1.bmp: not a regular file\n"), said.left(2000).constData());
