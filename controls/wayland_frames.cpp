@@ -1,6 +1,7 @@
 #include "controls/wayland_frames.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -22,22 +23,32 @@ bool offersMaximise(const QWidget& window)
 
 class MaximiseRefusal : public QObject {
 public:
-    using QObject::QObject;
+    explicit MaximiseRefusal(QObject* parent) : QObject(parent) { m_clock.start(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->isMaximized() && !offersMaximise(*window)) {
-                // Once the change is over, or the window would still be taking it.
-                QTimer::singleShot(0, window, [window] {
-                    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-                });
-            }
-        }
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isMaximized() || offersMaximise(*window))
+            return false;
+        // A shell that keeps every window maximised (a phone's, say) has its way: a maximise
+        // that comes straight back after a refusal stays, rather than the two taking turns.
+        const char* const refusedAt = "tessaroMaximiseRefusedAt";
+        const QVariant last = window->property(refusedAt);
+        if (last.isValid() && m_clock.elapsed() - last.toLongLong() < 1000)
+            return false;
+        window->setProperty(refusedAt, m_clock.elapsed());
+        // Once the change is over, or the window would still be taking it.
+        QTimer::singleShot(0, window, [window] {
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        });
         return false;
     }
+
+private:
+    QElapsedTimer m_clock;
 };
 
 } // namespace

@@ -15,5 +15,6 @@ bool onWayland();
 Qt::WindowFlags keepButtonless(Qt::WindowFlags flags);
 
 // From now on a window whose flags offer no maximise button, or whose size is fixed, goes back to
-// its own size whenever the title bar maximises it.
+// its own size whenever the title bar maximises it (once: a compositor that maximises it again at
+// once has its way).
 void refuseUnofferedMaximise(QCoreApplication& app);

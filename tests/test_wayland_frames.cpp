@@ -76,6 +76,25 @@ private slots:
             QCOMPARE(w->size(), size);
         }
     }
+
+    // A shell that keeps every window maximised wins the second time, so that the two do not
+    // take turns for ever.
+    void aMaximiseStraightBackStays()
+    {
+        stepyshow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        StateLog log;
+        w.installEventFilter(&log);
+        w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(log.states.contains(Qt::WindowMaximized));
+        QTRY_VERIFY(!w.isMaximized());
+
+        w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(w.isMaximized());
+        QTest::qWait(50);
+        QVERIFY(w.isMaximized());
+    }
 };
 
 QTEST_MAIN(TestWaylandFrames)

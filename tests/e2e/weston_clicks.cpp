@@ -1,8 +1,8 @@
 // A weston module for the Wayland test: a pointer that the test clicks with. The headless back
 // end has no input devices, so this adds a seat with a pointer and reads "x y" lines from the
 // pipe named in TESSARO_WESTON_CLICKS; each moves the pointer there and clicks the left button.
-// Until the first click the pointer waits in the screen's bottom right corner, which a window
-// placed by the compositor's shell never covers.
+// Until the first click the pointer waits in the screen's bottom right corner, where no more
+// than its tip shows.
 #include <libweston/libweston.h>
 #include <linux/input-event-codes.h>
 
