@@ -98,8 +98,9 @@ std::vector<WaylandWindow> WestonDesk::windows() const
     //         position: (175, 16) -> (981, 649)
     //         [opaque: (178, 46) -> (978, 646)]      or      [fully opaque]
     static const QRegularExpression view(
-        QStringLiteral(R"(top-level window '(.*)' of (\S*), 0x[0-9a-f]+\):\n\s*position: \((-?\d+), (-?\d+)\) -> )"
-                       R"(\((-?\d+), (-?\d+)\)\n\s*\[(?:opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)|(fully opaque))\])"));
+        QStringLiteral(R"(top-level window '(.*)' of (\S*), 0x[0-9a-f]+\):\n)"
+                       R"(\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n)"
+                       R"(\s*\[(?:opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)|(fully opaque))\])"));
     std::vector<WaylandWindow> found;
     const QString graph = QString::fromUtf8(debug.readAllStandardOutput());
     for (const QRegularExpressionMatch& m : view.globalMatch(graph)) {
