@@ -30,7 +30,11 @@ public:
     virtual bool stopped() const = 0;
 };
 
-// The back end's entry point: the wave file decoded (a local path, as the file system spells
-// it) and the default audio output claimed for it; null with no output device, or a file that
-// cannot be read or played.
+// The back end's entry points. The first: the wave file decoded (a local path, as the file
+// system spells it) and the default audio output claimed for it; null with no output device,
+// or a file that cannot be read or played, which it names on standard error.
 extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName);
+// The second: the streams of the outputs already destroyed are let go of now rather than from
+// the event loop. Called once the event loop has stopped, before the program ends: the audio
+// system must not be shut down with a stream still open.
+extern "C" void tessaro_release_sound_streams();

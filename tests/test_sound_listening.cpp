@@ -4,6 +4,8 @@
 #include "view/picture_box.h"
 #include "test_sound_support.h"
 
+#include "view/arrow_keys.h"
+
 #include <QFile>
 #include <QTimer>
 
@@ -19,6 +21,10 @@ constexpr int OnsetMs = 250;
 constexpr int TailMs = 150;
 
 double seconds(qint64 samples) { return double(samples) / Ear::Rate; }
+
+// The bursts go on in one window, row after row, as one player's fast play would.
+constexpr const char* BurstTest = "aTurnAfterABurstIsHeard";
+bool inBurstTest() { return qstrcmp(QTest::currentTestFunction(), BurstTest) == 0; }
 } // namespace
 
 class TestSoundListening : public QObject {
@@ -45,6 +51,8 @@ private slots:
 
     void init()
     {
+        if (m_game && inBurstTest())
+            return;
         m_game = std::make_unique<Thegame>();
         showAndExpose(*m_game);
         m_game->SetUpSounds();
@@ -52,7 +60,13 @@ private slots:
         QVERIFY(m_game->effectsshufll->isOpen());
     }
 
-    void cleanup() { m_game.reset(); }
+    void cleanup()
+    {
+        if (!inBurstTest())
+            m_game.reset();
+    }
+
+    void cleanupTestCase() { m_game.reset(); }
 
     void aTurnIsHeardAsSoonAsTheWindowOpens()
     {
@@ -138,6 +152,80 @@ private slots:
         const qint64 afterEnd = m_ear.listen(600);
         QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
         QVERIFY(filePeak("shufll.wav", seconds(ended - unmuted) + 0.15, seconds(afterEnd - unmuted)) >= Ear::LoudPeak);
+    }
+
+    // The shuffle's own timer restarts its sound while the turn sound is cut off and started
+    // again and again on the other device; afterwards each device is still heard.
+    void bothDevicesPlayOnAfterRunningTogether()
+    {
+        Thegame& g = *m_game;
+        g.newgameClick();
+        g.StartClick();
+        int restarts = 0;
+        qint64 lastRestart = -1;
+        connect(g.repeatshuflsound, &QTimer::timeout, this, [&] {
+            ++restarts;
+            lastRestart = m_ear.mark();
+        });
+        // Two restarts of the shuffle sound (at 2.5 and 5 s) among quick turn sounds.
+        while (restarts < 2) {
+            g.RewindTurnSound();
+            g.PlayTurnSound();
+            QTest::qWait(80);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, 3, 4000);
+        const qint64 restarted = lastRestart;
+        const qint64 shuffleHeard = m_ear.listen(500);
+        QVERIFY2(loud(restarted, shuffleHeard), heard(restarted, shuffleHeard));
+
+        // The fortieth move ends the shuffle and its sound; then a turn is heard alone.
+        g.ShuffleCount = 39;
+        QTRY_COMPARE_WITH_TIMEOUT(int(g.ShufflingFlag), 0, 2000);
+        const qint64 ended = m_ear.mark();
+        const qint64 silent = m_ear.listen(600);
+        QVERIFY2(quiet(ended + Ear::samples(TailMs), silent), heard(ended + Ear::samples(TailMs), silent));
+        clickThroughWindow(g.arrow(TurnCommand::rt3));
+        const qint64 turned = m_ear.mark();
+        const qint64 turnHeard = m_ear.listen(600);
+        QVERIFY2(loud(turned, turnHeard), heard(turned, turnHeard));
+    }
+
+    // A player who clicks or types fast cuts every turn sound off with the next one; a turn a
+    // second later is still heard. Only that last turn is measured.
+    void aTurnAfterABurstIsHeard_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<bool>("byKey");
+        for (const bool byKey : {false, true})
+            for (const int turns : {10, 30, 100})
+                for (const int apartMs : {10, 40, 80, 200})
+                    QTest::addRow("%d %s %d ms apart", turns, byKey ? "keys" : "clicks", apartMs)
+                        << turns << apartMs << byKey;
+    }
+    void aTurnAfterABurstIsHeard()
+    {
+        QFETCH(int, turns);
+        QFETCH(int, apartMs);
+        QFETCH(bool, byKey);
+        Thegame& g = *m_game;
+        if (!g.PracticeFlag)
+            g.practiceClick();
+        const auto turn = [&](TurnCommand command) {
+            if (byKey)
+                QTest::keyClick(&g, Qt::Key(keyForCommand(command)));
+            else
+                clickThroughWindow(g.arrow(command));
+        };
+        for (int i = 0; i < turns; ++i) {
+            turn(i % 2 ? TurnCommand::dn2 : TurnCommand::up2);
+            QTest::qWait(apartMs);
+        }
+        m_ear.listen(1000);
+        turn(TurnCommand::lft1);
+        const qint64 turned = m_ear.mark();
+        const qint64 after = m_ear.listen(600);
+        QVERIFY2(loud(turned, after), heard(turned, after));
     }
 };
 
