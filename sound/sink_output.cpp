@@ -35,12 +35,14 @@ constexpr int kMaxSeconds = 10;
 // Ten seconds of stereo at 192 kHz in 32-bit samples fit.
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 
-// Every stream asks the audio server for this much buffer, in microseconds of sound.
-constexpr qint64 kBufferUs = 200000;
+// Every stream asks the audio server for this much buffer, in microseconds of sound. It is
+// also the most that still plays after a stop: a stream stays open from the device's open to
+// its close, and a stop only offers it no more of the sound.
+constexpr qint64 kBufferUs = 80000;
 
-// The decoded sound as a read-only stream with a position of its own. It reports what is
-// left as available bytes, so the sink takes all of it, learns its size up front, and goes
-// idle once it is used up.
+// The decoded sound as a read-only stream with a position of its own. While it offers the
+// sound it reports what is left as available bytes, so the sink takes all of it, learns its
+// size up front, and goes idle once it is used up; held back, it has nothing to give.
 class PcmReader : public QIODevice {
 public:
     PcmReader(const QByteArray& pcm, QObject* parent) : QIODevice(parent), m_pcm(pcm)
@@ -50,12 +52,18 @@ public:
 
     qint64 at() const { return m_at; }
     void moveTo(qint64 at) { m_at = std::clamp<qint64>(at, 0, m_pcm.size()); }
-    // Tells a sink that went idle at the end that there is sound to take again.
-    void offerAgain() { emit readyRead(); }
+    // Offers the sound from the position on, telling a sink that went idle that there is
+    // sound to take again.
+    void offer()
+    {
+        m_offering = true;
+        emit readyRead();
+    }
+    void holdBack() { m_offering = false; }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override
     {
-        return m_pcm.size() - m_at + QIODevice::bytesAvailable();
+        return (m_offering ? m_pcm.size() - m_at : 0) + QIODevice::bytesAvailable();
     }
     // Never at its end as the sink sees it. At the end the sink asks the server to drain the
     // stream and to call the sink back when done, whenever that is; by then the sink may have
@@ -65,7 +73,7 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 n = std::min(maxSize, m_pcm.size() - m_at);
+        const qint64 n = m_offering ? std::min(maxSize, m_pcm.size() - m_at) : 0;
         if (n <= 0)
             return 0;
         std::memcpy(data, m_pcm.constData() + m_at, size_t(n));
@@ -77,6 +85,7 @@ protected:
 private:
     const QByteArray m_pcm;
     qint64 m_at = 0;
+    bool m_offering = false;
 };
 
 struct DecodedSound {
@@ -219,21 +228,25 @@ public:
 
     bool start() override
     {
-        // A sink that played to the end keeps its stream to the server: handing it the sound
-        // again spares making a new stream, a round trip to the server on every turn.
+        m_reader->offer();
+        // An open stream takes the sound up again where it is: no new stream, no round trip
+        // to the server on every turn.
         const QAudio::State state = m_sink->state();
-        if (state == QAudio::IdleState || state == QAudio::ActiveState) {
-            m_reader->offerAgain();
+        if (state == QAudio::IdleState || state == QAudio::ActiveState)
             return true;
-        }
         // Left to itself a sink asks each new stream for the buffer the server granted the
-        // last one, and is granted a quarter less each time; after a few quick restarts not
-        // even one of the 20 ms pieces it writes fits, and it never writes again.
+        // last one, and is granted a quarter less each time; after a few restarts not even
+        // one of the 20 ms pieces it writes fits, and it never writes again.
         m_sink->setBufferSize(m_bufferBytes);
         m_sink->start(m_reader);
         return m_sink->state() != QAudio::StoppedState;
     }
-    void stop() override { m_sink->stop(); }
+    void stop() override { m_reader->holdBack(); }
+    void cutOff() override
+    {
+        m_reader->holdBack();
+        m_sink->stop();
+    }
     qint64 queued() const override { return std::max<qint64>(0, m_sink->bufferSize() - m_sink->bytesFree()); }
     bool stopped() const override { return m_sink->state() == QAudio::StoppedState; }
 

@@ -94,11 +94,10 @@ void SoundDevice::halt()
 {
     if (!m_playing)
         return;
-    const qint64 heard = heardBytes();
+    // What the server already holds still plays, so the position stays where the stream stops.
     m_playing = false;
     m_watch->stop();
     m_output->stop();
-    m_output->moveTo(heard);
 }
 
 void SoundDevice::watchPlayback()
@@ -118,7 +117,7 @@ void SoundDevice::watchPlayback()
     m_playing = false;
     m_watch->stop();
     if (!drained)
-        m_output->stop();
+        m_output->cutOff();
     m_output->moveTo(size);
     emit finished();
 }

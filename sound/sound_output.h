@@ -20,10 +20,14 @@ public:
     virtual void moveTo(qint64 at) = 0;
 
     // Streams from `at` on and returns at once; false when the audio server refused at once.
+    // The stream to the server is made on the first start and kept for the next ones.
     virtual bool start() = 0;
-    // Cuts the stream off; what the server still holds is dropped. A stream that has played
-    // to the end need not be stopped: it waits, idle, for the next start.
+    // Hands the server no more of the sound; what it already holds, a fraction of a second,
+    // still plays. The stream waits, open, for the next start.
     virtual void stop() = 0;
+    // Closes the stream, dropping what the server holds; the next start makes a new one. For
+    // a stream that stopped taking the sound.
+    virtual void cutOff() = 0;
     // Bytes handed to the audio server but not yet played.
     virtual qint64 queued() const = 0;
     // The server has stopped taking the sound: it went away, or the stream was stopped.

@@ -9,3 +9,4 @@ tessaro_add_test(test_sound_no_server SOURCES test_sound_no_server.cpp test_soun
 tessaro_add_test(test_sound_listening SOURCES test_sound_listening.cpp test_sound_support.h UI)
 # Alone, so the recording holds no other test's sounds.
 set_tests_properties(test_sound_listening PROPERTIES RUN_SERIAL TRUE)
+tessaro_add_test(test_sound_quit SOURCES test_sound_quit.cpp test_sound_support.h UI)

@@ -1,4 +1,5 @@
 // A sound device's five commands, played through the private audio server.
+#include "sound/sound_back_end.h"
 #include "sound/sound_device.h"
 #include "test_sound_support.h"
 
@@ -259,6 +260,24 @@ private slots:
         QVERIFY(finished.wait(3000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(d.position(), d.length());
+    }
+
+    // A stream that is cut off and started again, time after time, still takes the sound and
+    // plays it to the end.
+    void aStreamCutOffManyTimesStillPlays()
+    {
+        const std::unique_ptr<SoundOutput> output = sound_back_end::open("short.wav");
+        QVERIFY(output);
+        for (int i = 0; i < 30; ++i) {
+            output->moveTo(0);
+            QVERIFY(output->start());
+            QTest::qWait(20);
+            output->cutOff();
+        }
+        output->moveTo(0);
+        QVERIFY(output->start());
+        QTRY_VERIFY_WITH_TIMEOUT(output->at() == output->size(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(output->queued(), 0, 2000);
     }
 
     void unusableFileLeavesTheDeviceClosed_data()
