@@ -35,13 +35,13 @@ EntryPoints load()
     return found;
 }
 
-// Loaded on first use only: until a device opens, the program has no audio libraries.
-bool s_loaded = false;
+// Set when the first device opens: until then the program has no audio libraries at all.
+const EntryPoints* s_loaded = nullptr;
 
 const EntryPoints& entryPoints()
 {
     static const EntryPoints points = load();
-    s_loaded = true;
+    s_loaded = &points;
     return points;
 }
 
@@ -57,8 +57,8 @@ std::unique_ptr<SoundOutput> open(const QString& fileName)
 
 void releaseStreams()
 {
-    if (s_loaded && entryPoints().releaseStreams)
-        entryPoints().releaseStreams();
+    if (s_loaded && s_loaded->releaseStreams)
+        s_loaded->releaseStreams();
 }
 
 } // namespace sound_back_end

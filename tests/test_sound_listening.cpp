@@ -17,7 +17,7 @@ namespace {
 using Ear = SinkRecorder;
 // From a command to its first sound on the monitor: the sink's and the recorder's latency.
 constexpr int OnsetMs = 250;
-// After a stop, what the server had already mixed may still come out for a moment.
+// After a stop, what the server already holds (at most its 80 ms buffer) still comes out.
 constexpr int TailMs = 150;
 
 double seconds(qint64 samples) { return double(samples) / Ear::Rate; }
@@ -38,6 +38,17 @@ class TestSoundListening : public QObject {
     QByteArray heard(qint64 from, qint64 to) const
     {
         return QByteArray("peak ") + QByteArray::number(m_ear.peak(from, to));
+    }
+
+    // The fortieth move comes next: the shuffle ends with it, and so does its sound, once the
+    // server has played what it held. The marks at the end and 600 ms later.
+    void endTheShuffle(qint64& ended, qint64& afterEnd)
+    {
+        m_game->ShuffleCount = 39;
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_game->ShufflingFlag), 0, 2000);
+        ended = m_ear.mark();
+        afterEnd = m_ear.listen(600);
+        QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
     }
 
 private slots:
@@ -145,12 +156,11 @@ private slots:
                  qPrintable(QStringLiteral("onset %1 ms, next tick in %2 ms").arg(onset).arg(nextTickMs)));
         QVERIFY2(loud(unmuted, resumed), heard(unmuted, resumed));
 
-        // The fortieth move comes next: the sound stops with it though the file goes on.
-        g.ShuffleCount = 39;
-        QTRY_COMPARE_WITH_TIMEOUT(int(g.ShufflingFlag), 0, 2000);
-        const qint64 ended = m_ear.mark();
-        const qint64 afterEnd = m_ear.listen(600);
-        QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
+        // The sound stops with the shuffle though the file goes on.
+        qint64 ended = 0, afterEnd = 0;
+        endTheShuffle(ended, afterEnd);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(filePeak("shufll.wav", seconds(ended - unmuted) + 0.15, seconds(afterEnd - unmuted)) >= Ear::LoudPeak);
     }
 
@@ -178,12 +188,11 @@ private slots:
         const qint64 shuffleHeard = m_ear.listen(500);
         QVERIFY2(loud(restarted, shuffleHeard), heard(restarted, shuffleHeard));
 
-        // The fortieth move ends the shuffle and its sound; then a turn is heard alone.
-        g.ShuffleCount = 39;
-        QTRY_COMPARE_WITH_TIMEOUT(int(g.ShufflingFlag), 0, 2000);
-        const qint64 ended = m_ear.mark();
-        const qint64 silent = m_ear.listen(600);
-        QVERIFY2(quiet(ended + Ear::samples(TailMs), silent), heard(ended + Ear::samples(TailMs), silent));
+        // Then a turn is heard alone.
+        qint64 ended = 0, afterEnd = 0;
+        endTheShuffle(ended, afterEnd);
+        if (QTest::currentTestFailed())
+            return;
         clickThroughWindow(g.arrow(TurnCommand::rt3));
         const qint64 turned = m_ear.mark();
         const qint64 turnHeard = m_ear.listen(600);
