@@ -96,8 +96,8 @@ struct DecodedSound {
 // Why a file cannot be played, or empty if it can.
 using WhyNot = std::string;
 
-// The descriptor of a regular file, opened without waiting: a FIFO, a device or a socket is
-// never opened for reading at all, and one swapped in after the first look is caught on the
+// The descriptor of a regular file. A FIFO, a device or a socket that the first look finds is
+// never opened; one swapped in after that look is opened without waiting and caught on the
 // descriptor. -1 with the reason otherwise.
 int openRegularFile(const char* fileName, WhyNot& whyNot)
 {

@@ -30,7 +30,7 @@ public:
     virtual void cutOff() = 0;
     // Bytes handed to the audio server but not yet played.
     virtual qint64 queued() const = 0;
-    // The server has stopped taking the sound: it went away, or the stream was stopped.
+    // The server has stopped taking the sound: it went away, or the stream was cut off.
     virtual bool stopped() const = 0;
 };
 
