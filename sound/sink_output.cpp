@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
@@ -179,7 +180,8 @@ WhyNot decode(const char* fileName, DecodedSound& out)
 // Sinks whose output has been let go of, stopped and waiting to be destroyed. A sink runs the
 // event loop while it is destroyed, so it is not destroyed in the middle of a command or of a
 // window's destructor: the event loop destroys it next time round, or the program does before
-// it ends (tessaro_release_sound_streams), when the event loop has stopped.
+// it ends (tessaro_release_sound_streams), when the event loop has stopped; what is left when
+// the application object goes, goes with it.
 std::vector<QAudioSink*>& retiredSinks()
 {
     static std::vector<QAudioSink*> sinks;
@@ -199,6 +201,8 @@ void destroyRetiredSinks()
 
 void retire(QAudioSink* sink)
 {
+    static const bool atTheEnd = (qAddPostRoutine(destroyRetiredSinks), true);
+    Q_UNUSED(atTheEnd);
     sink->stop();
     retiredSinks().push_back(sink);
     if (retiredSinks().size() == 1)

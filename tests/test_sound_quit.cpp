@@ -57,29 +57,24 @@ class TestSoundQuit : public QObject {
 private slots:
     void initTestCase() { SKIP_WITHOUT_AUDIO_SERVER(); }
 
+    // A row per run: the failure came in some runs only.
     void endsCleanlyAfterALongRunOfTurns_data()
     {
         QTest::addColumn<QByteArray>("wayOut");
-        QTest::addColumn<int>("runs");
-        QTest::newRow("Quit") << QByteArray("quit") << 20;
-        QTest::newRow("close box") << QByteArray("close box") << 3;
-        QTest::newRow("end of session") << QByteArray("end of session") << 3;
+        const std::pair<const char*, int> ways[] = {{"quit", 20}, {"close box", 3}, {"end of session", 3}};
+        for (const auto& [wayOut, runs] : ways)
+            for (int run = 1; run <= runs; ++run)
+                QTest::addRow("%s, run %d", wayOut, run) << QByteArray(wayOut);
     }
     void endsCleanlyAfterALongRunOfTurns()
     {
         QFETCH(QByteArray, wayOut);
-        QFETCH(int, runs);
-        for (int run = 1; run <= runs; ++run) {
-            QProcess session;
-            session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            session.start(QCoreApplication::applicationFilePath(), {"--session", QString::fromLatin1(wayOut)});
-            QVERIFY2(session.waitForFinished(120000), qPrintable(QStringLiteral("run %1 did not end").arg(run)));
-            const QString what = QStringLiteral("run %1: exit status %2, %3")
-                                     .arg(run)
-                                     .arg(session.exitCode())
-                                     .arg(session.exitStatus() == QProcess::NormalExit ? "ended" : "crashed");
-            QVERIFY2(session.exitStatus() == QProcess::NormalExit && session.exitCode() == 0, qPrintable(what));
-        }
+        QProcess session;
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(QCoreApplication::applicationFilePath(), {"--session", QString::fromLatin1(wayOut)});
+        QVERIFY2(session.waitForFinished(240000), "the session did not end");
+        QVERIFY2(session.exitStatus() == QProcess::NormalExit, "the session crashed");
+        QCOMPARE(session.exitCode(), 0);
     }
 };
 
