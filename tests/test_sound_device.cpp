@@ -239,8 +239,7 @@ private slots:
                                      "prev", "stop", "open"}));
     }
 
-    // Every play that cuts the last one off starts a new stream to the audio server; however
-    // many came before, the next one is played.
+    // However many plays were cut off by the next one, quickly, the last one is played.
     void aPlayAfterManyCutOffPlaysIsPlayed()
     {
         SoundDevice d("long.wav");

@@ -1,10 +1,9 @@
 // Listens to the game: its real wave files played through the private audio server, recorded
 // from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
 #include "shell/command_button.h"
+#include "view/arrow_keys.h"
 #include "view/picture_box.h"
 #include "test_sound_support.h"
-
-#include "view/arrow_keys.h"
 
 #include <QFile>
 #include <QTimer>
@@ -173,7 +172,8 @@ private slots:
         g.StartClick();
         int restarts = 0;
         qint64 lastRestart = -1;
-        connect(g.repeatshuflsound, &QTimer::timeout, this, [&] {
+        const QObject counting;  // the count ends with this function
+        connect(g.repeatshuflsound, &QTimer::timeout, &counting, [&] {
             ++restarts;
             lastRestart = m_ear.mark();
         });
