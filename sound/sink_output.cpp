@@ -201,8 +201,7 @@ void destroyRetiredSinks()
 
 void retire(QAudioSink* sink)
 {
-    static const bool atTheEnd = (qAddPostRoutine(destroyRetiredSinks), true);
-    Q_UNUSED(atTheEnd);
+    [[maybe_unused]] static const bool atTheEnd = (qAddPostRoutine(destroyRetiredSinks), true);
     sink->stop();
     retiredSinks().push_back(sink);
     if (retiredSinks().size() == 1)
