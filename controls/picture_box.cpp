@@ -1,5 +1,6 @@
 #include "controls/picture_box.h"
 
+#include "controls/accessibility.h"
 #include "controls/box_border.h"
 #include "view/bitmap_file.h"
 
@@ -15,12 +16,26 @@ PictureBox::LoadObserver& loadObserver()
     static PictureBox::LoadObserver observer;
     return observer;
 }
+
+AccessibleKind readingOf(const QWidget* control)
+{
+    switch (static_cast<const PictureBox*>(control)->reading()) {
+    case PictureBox::Reading::Button:
+        return {QAccessible::Button, [](QWidget* box) { static_cast<PictureBox*>(box)->pressAsClick(); }};
+    case PictureBox::Reading::Picture: return {QAccessible::Graphic};
+    case PictureBox::Reading::Decoration: break;
+    }
+    // A filler: screen readers pass over one without a name.
+    return {QAccessible::Client};
+}
 } // namespace
 
 PictureBox::PictureBox(const QString& name, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(name);
+    static const bool readable = (readAs("PictureBox", readingOf), true);
+    Q_UNUSED(readable);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -105,6 +120,15 @@ void PictureBox::paintEvent(QPaintEvent*)
             p.drawImage(0, 0, m_picture);
     }
     paintBoxBorder(p, rect(), m_borderStyle, m_appearance);
+}
+
+void PictureBox::pressAsClick()
+{
+    if (!isEnabled())
+        return;
+    emit mousePressed();
+    emit mouseReleased();
+    emit clicked();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
