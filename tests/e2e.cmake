@@ -16,3 +16,20 @@ target_compile_definitions(test_whole_game PRIVATE
 add_dependencies(test_whole_game tessaro)
 # The shuffle alone takes 28 seconds.
 set_tests_properties(test_whole_game PROPERTIES TIMEOUT 300)
+
+# A screen reader's view of the real program: the accessible tree read through AT-SPI from
+# outside, on buses the test starts itself, on the same X display as the whole game.
+find_program(TESSARO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+tessaro_add_test(test_screen_reader SOURCES
+  e2e/test_screen_reader.cpp
+  e2e/x_display.cpp e2e/x_display.h
+  LABELS e2e)
+target_compile_definitions(test_screen_reader PRIVATE
+  TESSARO_GAME_DIR="${TESSARO_GAME_DIR}"
+  TESSARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  TESSARO_SYSTEM_PYTHON="${TESSARO_SYSTEM_PYTHON}")
+target_link_libraries(test_screen_reader PRIVATE Qt6::Gui)
+add_dependencies(test_screen_reader tessaro)
+set_tests_properties(test_screen_reader PROPERTIES TIMEOUT 180)
+# Their windows would cover each other's on the one display.
+set_tests_properties(test_whole_game test_screen_reader PROPERTIES RESOURCE_LOCK tessaro_e2e_display)
