@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/box_border.h"
+#include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 PictureBox::LoadObserver& loadObserver()
@@ -27,6 +29,33 @@ AccessibleKind readingOf(const QWidget* control)
     }
     // A filler: screen readers pass over one without a name.
     return {QAccessible::Client};
+}
+
+// A bitmap from the working directory, refused when it could not be one of the game's
+// pictures: anything but a regular file, or larger than the game's window.
+QImage readBitmap(const QString& fileName, QSize largest, QString* whyNot)
+{
+    using tessaro::FileRead;
+    const FileRead file = tessaro::readRegularFile(QFile::encodeName(fileName).toStdString(),
+                                                   std::size_t(bitmap_file::largestFile(largest)),
+                                                   tessaro::PastTheLimit::refuse);
+    switch (file.outcome) {
+    case FileRead::Outcome::read:
+        // Read in place: the decoded picture keeps nothing of these bytes.
+        return bitmap_file::decode(QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size())),
+                                   largest, whyNot);
+    case FileRead::Outcome::notAFile:
+        *whyNot = QStringLiteral("not a regular file");
+        break;
+    case FileRead::Outcome::tooLarge:
+        *whyNot = QStringLiteral("larger than the game's window");
+        break;
+    case FileRead::Outcome::missing:
+    case FileRead::Outcome::failed:
+        *whyNot = QString::fromLocal8Bit(std::strerror(file.error));
+        break;
+    }
+    return {};
 }
 } // namespace
 
@@ -73,19 +102,8 @@ bool PictureBox::loadPicture(const QString& fileName)
         loadObserver()(this, fileName);
     m_pictureName = fileName;
 
-    QFile file(fileName);
     QString whyNot;
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly)) {
-        whyNot = file.errorString();
-    } else {
-        // Pictures are small; anything far larger is not one of ours.
-        constexpr qint64 MaxBytes = 16 * 1024 * 1024;
-        if (file.size() > MaxBytes)
-            whyNot = QStringLiteral("too large");
-        else
-            image = bitmap_file::decode(file.readAll(), &whyNot);
-    }
+    const QImage image = readBitmap(fileName, bitmap_file::largestPicture(), &whyNot);
     if (image.isNull()) {
         std::fprintf(stderr, "tessaro: cannot show picture %s: %s\n", qPrintable(fileName), qPrintable(whyNot));
         showPicture(QImage());
@@ -101,11 +119,18 @@ void PictureBox::setStoredPicture(const QImage& picture)
     showPicture(picture);
 }
 
+void PictureBox::setSizing(Sizing sizing)
+{
+    m_sizing = sizing;
+    m_place = size();
+}
+
 void PictureBox::showPicture(const QImage& picture)
 {
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    // A larger picture is clipped to the place rather than spread over the controls beside it.
     if (m_sizing == Sizing::Fit && !m_picture.isNull())
-        resize(m_picture.size());
+        resize(m_picture.size().boundedTo(m_place));
     update();
 }
 

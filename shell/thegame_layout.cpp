@@ -59,7 +59,7 @@ Thegame::Thegame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Thegame"));
     setWindowTitle(QStringLiteral("Tessaro"));
-    setFixedSize(792, 573);
+    setFixedSize(toPixels(MainWindowArea).width, toPixels(MainWindowArea).height);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
     // The keyboard plays the arrows wherever the pointer is.
     setFocusPolicy(Qt::StrongFocus);
@@ -74,7 +74,7 @@ void Thegame::buildControls()
     const QColor windowColor = system_colors::window();
 
     // Lowest of all: the paper texture under every control.
-    backgame = pictureBox(this, "backgame", {0, 0, 11880, 8595}, teal);
+    backgame = pictureBox(this, "backgame", MainWindowArea, teal);
     backgame->setSizing(PictureBox::Sizing::Tile);
     backgame->setStoredPicture(stored("paper.bmp"));
 

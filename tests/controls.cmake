@@ -1,2 +1,2 @@
 # The game's own controls.
-tessaro_add_test(test_picture_box SOURCES test_picture_box.cpp UI)
+tessaro_add_test(test_picture_box SOURCES test_picture_box.cpp stderr_capture.h UI)

@@ -20,7 +20,7 @@ QImage storedPicture(const QString& name)
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         image = bitmap_file::inPlace(resource.data(), resource.size());
     if (image.isNull())
-        image = bitmap_file::decode(resource.uncompressedData());
+        image = bitmap_file::decode(resource.uncompressedData(), bitmap_file::LargestStored);
     decoded.insert(name, image);
     return image;
 }
