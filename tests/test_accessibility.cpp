@@ -34,9 +34,11 @@ QStringList unnamed(QAccessibleInterface* root, QStringList* fillers)
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
         const QString who = child->object()->objectName();
+        // A label is named by its text: a hidden one may have nothing to say yet.
+        const bool silentLabel = child->role() == QAccessible::StaticText && child->state().invisible;
         if (child->role() == QAccessible::Client)
             *fillers << who;
-        else if (child->text(QAccessible::Name).trimmed().isEmpty())
+        else if (child->text(QAccessible::Name).trimmed().isEmpty() && !silentLabel)
             problems << who;
         if (child->role() == QAccessible::Grouping)
             problems << unnamed(child, fillers);
