@@ -3,6 +3,7 @@
 # so that the other tests' sounds never reach its recording, and can run beside them.
 tessaro_add_test(test_whole_game SOURCES
   e2e/test_whole_game.cpp
+  e2e/game_folder.h
   e2e/window_places.h
   e2e/x_display.cpp e2e/x_display.h
   e2e/face_probes.cpp e2e/face_probes.h
@@ -33,6 +34,7 @@ add_dependencies(test_special_files tessaro)
 find_program(TESSARO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 tessaro_add_test(test_screen_reader SOURCES
   e2e/test_screen_reader.cpp
+  e2e/game_folder.h
   e2e/x_display.cpp e2e/x_display.h
   LABELS e2e)
 target_compile_definitions(test_screen_reader PRIVATE

@@ -74,6 +74,15 @@ def tree():
     return {"windows": windows, "objects": objects}
 
 
+def pump(seconds):
+    """Lets the events of `seconds` arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        context.iteration(False)
+        time.sleep(0.01)
+
+
 def find_showing(obj, name, found):
     for i in range(obj.childCount):
         child = obj.getChildAtIndex(i)
@@ -97,23 +106,16 @@ def press(name, listen_seconds):
         events.append({"type": event.type, "source": event.source.name if event.source else None})
 
     kinds = ["object:property-change:accessible-description", "object:property-change:accessible-name"]
-    context = GLib.MainContext.default()
     if listen_seconds:
         pyatspi.Registry.registerEventListener(heard, *kinds)
         # The registry learns of the listener before the press is made.
-        end = time.monotonic() + 0.3
-        while time.monotonic() < end:
-            context.iteration(False)
-            time.sleep(0.01)
+        pump(0.3)
     action = found[0].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         return {"error": "%r offers no press action: %r" % (name, names)}
     action.doAction(names.index("Press"))
-    end = time.monotonic() + listen_seconds
-    while time.monotonic() < end:
-        context.iteration(False)
-        time.sleep(0.01)
+    pump(listen_seconds)
     if listen_seconds:
         pyatspi.Registry.deregisterEventListener(heard, *kinds)
     return {"events": events}

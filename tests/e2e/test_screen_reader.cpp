@@ -5,6 +5,7 @@
 //
 // scripts/test.sh starts the display and names it in TESSARO_E2E_DISPLAY; without it the test
 // skips.
+#include "game_folder.h"
 #include "x_display.h"
 
 #include "model/board.h"
@@ -166,13 +167,9 @@ private slots:
             || m_python.isEmpty() || QProcess::execute(m_python, {"-c", "import pyatspi"}) != 0)
             QSKIP("dbus-daemon, at-spi2-core or python3-pyatspi is not installed (scripts/setup.sh)");
 
-        // The game folder as the build leaves it.
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir(m_dir.path()).mkpath("game") && QDir(m_dir.path()).mkpath("run"));
-        QFile::setPermissions(m_dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QDir from(QStringLiteral(TESSARO_GAME_DIR));
-        for (const QString& f : from.entryList({"tessaro", "tessaro-sound.so", "*.bmp", "*.wav"}, QDir::Files))
-            QVERIFY(QFile::copy(from.filePath(f), gameFile(f)));
+        QString error;
+        QVERIFY2(copyGameFolder(QStringLiteral(TESSARO_GAME_DIR), m_dir.path(), &error), qPrintable(error));
 
         // A session bus of the test's own, and on it the accessibility bus with its registry.
         // The private runtime folder keeps the accessibility bus's socket apart from any other.
