@@ -103,8 +103,9 @@ const QList<KeysBuild>& keysBuilds()
         {QStringLiteral("Play from the keyboard"),
          QStringLiteral("Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
                         "Z X C turn them right. In practice, H shows the next move of a shortest "
-                        "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, "
-                        "F1 Read me; in the small windows Return is OK and Escape closes.")},
+                        "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
+                        "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
+                        "closes.")},
     };
     return builds;
 }

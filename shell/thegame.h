@@ -158,10 +158,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Ctrl+N, Ctrl+P, Ctrl+Q and F1 (shell/desktop_keys.cpp); false for any other key.
-    bool desktopKey(const QKeyEvent* event);
 
 private:
+    // Ctrl+N, Ctrl+P, Ctrl+Q and F1 (shell/desktop_keys.cpp); false for any other key.
+    bool desktopKey(const QKeyEvent* event);
     void buildControls();
     void connectEvents();
     void nameControls(); // shell/thegame_accessibility.cpp
