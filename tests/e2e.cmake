@@ -43,6 +43,8 @@ target_compile_definitions(test_screen_reader PRIVATE
   TESSARO_SYSTEM_PYTHON="${TESSARO_SYSTEM_PYTHON}")
 target_link_libraries(test_screen_reader PRIVATE Qt6::Gui)
 add_dependencies(test_screen_reader tessaro)
-set_tests_properties(test_screen_reader PROPERTIES TIMEOUT 180)
+# Without a display or the AT-SPI packages it says so as a skip, not as a pass.
+set_tests_properties(test_screen_reader PROPERTIES TIMEOUT 180
+  SKIP_REGULAR_EXPRESSION "SKIP   : TestScreenReader::initTestCase")
 # Their windows would cover each other's on the one display.
 set_tests_properties(test_whole_game test_screen_reader PROPERTIES RESOURCE_LOCK tessaro_e2e_display)
