@@ -5,6 +5,7 @@
 #include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,11 +150,15 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::pressAsClick()
 {
-    if (!isEnabled())
-        return;
-    emit mousePressed();
-    emit mouseReleased();
-    emit clicked();
+    // Through the event system, so that whatever watches the player's clicks sees this one,
+    // and a disabled box drops it as it drops the mouse's.
+    const QPointF centre = QRectF(rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

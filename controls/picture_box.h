@@ -48,8 +48,8 @@ public:
 
     void setReading(Reading reading) { m_reading = reading; }
     Reading reading() const { return m_reading; }
-    // A press asked for by assistive technology: a press, a release and a click, as the mouse
-    // makes them, and nothing while the box is disabled.
+    // A press asked for by assistive technology: a press and a release at the box's centre, as
+    // the mouse makes them, and so nothing while the box is disabled.
     void pressAsClick();
 
     // Lets tests see every load from disk, in order.

@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(loads[1].isEmpty(), !enabled);
     }
 
+    // Like any click of the player's, a press stops the demonstration solve.
+    void aPressStopsTheDemo()
+    {
+        Thegame g;
+        showWindow(g);
+        g.practiceClick();
+        press(g.up1);
+        press(g.lft3);
+        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
+        QTRY_VERIFY(g.demoSolveRunning());
+        press(g.c22);
+        QVERIFY(!g.demoSolveRunning());
+    }
+
     void clockAndResultReadAsShown()
     {
         const int tenth = TenthBestTime;
