@@ -26,7 +26,7 @@ QString nameOf(QWidget* w) { return accessible(w)->text(QAccessible::Name); }
 QString descriptionOf(QWidget* w) { return accessible(w)->text(QAccessible::Description); }
 
 // The objectName of every control under `root` that a screen reader could not name, looking
-// into windows and frames; the parts of a standard control (a text box's scroll bars) are its
+// into frames too; the parts of a standard control (a text box's scroll bars) are its
 // own. Fillers are what a reader passes over, such as the paper and the shading.
 QStringList unnamed(QAccessibleInterface* root, QStringList* fillers)
 {
@@ -103,9 +103,13 @@ private slots:
 
     void everyControlOfTheSmallWindowsIsNamed()
     {
-        const QString gameDir = QDir::currentPath();
-        QTemporaryDir dir; // the best-times file is made here
-        QVERIFY(QDir::setCurrent(dir.path()));
+        // The best-times file is made in a folder of the test's own.
+        const struct InTemporaryFolder {
+            QString gameDir = QDir::currentPath();
+            QTemporaryDir dir;
+            InTemporaryFolder() { QDir::setCurrent(dir.path()); }
+            ~InTemporaryFolder() { QDir::setCurrent(gameDir); }
+        } folder;
         Thegame g;
         g.OpenNameEntry();
         g.besttClick();
@@ -119,7 +123,6 @@ private slots:
         QCOMPARE(nameOf(g.congratWindow->bestrecord), QString("Your name"));
         QCOMPARE(nameOf(g.besttimeWindow->Text[0]), QString("Place 1, name"));
         QCOMPARE(nameOf(g.besttimeWindow->Text[19]), QString("Place 10, time"));
-        QDir::setCurrent(gameDir);
     }
 
     // The nine front faces say what they show after New Game, every shuffle move and every
