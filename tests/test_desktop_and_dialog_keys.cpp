@@ -18,7 +18,7 @@ using namespace tessaro;
 
 namespace {
 
-// Where a row starts from, reached by the player's own clicks.
+// Where a row starts from, reached through the handlers of a player's clicks.
 enum class Scene { Idle, NewGame, Shuffling, Practice, HelpOpen, ReadMeOpen, KeysOpen, NameEntry, BestTimes };
 
 void setUp(Thegame& g, Scene scene)
