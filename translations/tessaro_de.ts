@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Turn all three rows the same way, or all three columns the same way: the whole block turns as one, and a solved block stays solved.</source>
-        <translation>Dreh alle drei Reihen in dieselbe Richtung oder alle drei Spalten in dieselbe Richtung: Der ganze Block dreht sich als Einheit, und ein gelöster Block bleibt gelöst.</translation>
+        <translation>Dreh alle drei Reihen oder alle drei Spalten in dieselbe Richtung: Der ganze Block dreht sich als Einheit, und ein gelöster Block bleibt gelöst.</translation>
     </message>
     <message>
         <source>Set one cube right</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Turn a row, then a column, then the row back, then the column back. Only the cube where that row and column cross has changed: the way to set one cube right without disturbing the others.</source>
-        <translation>Dreh eine Reihe, dann eine Spalte, dann die Reihe zurück, dann die Spalte zurück. Nur der Würfel, wo sich Reihe und Spalte kreuzen, hat sich verändert: So stellst du einen Würfel richtig, ohne die anderen zu stören.</translation>
+        <translation>Dreh eine Reihe, dann eine Spalte, dann die Reihe zurück, dann die Spalte zurück. Nur der Würfel, wo sich beide kreuzen, hat sich verändert: So stellst du einen Würfel richtig, ohne die anderen zu stören.</translation>
     </message>
     <message>
         <source>Play from the keyboard</source>

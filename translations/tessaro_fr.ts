@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Turn all three rows the same way, or all three columns the same way: the whole block turns as one, and a solved block stays solved.</source>
-        <translation>Tournez les trois lignes dans le même sens, ou les trois colonnes dans le même sens&#xa0;: tout le bloc tourne d’un seul tenant, et un bloc résolu reste résolu.</translation>
+        <translation>Tournez les trois lignes, ou les trois colonnes, dans le même sens&#xa0;: tout le bloc tourne d’un seul tenant, et un bloc résolu reste résolu.</translation>
     </message>
     <message>
         <source>Set one cube right</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Turn a row, then a column, then the row back, then the column back. Only the cube where that row and column cross has changed: the way to set one cube right without disturbing the others.</source>
-        <translation>Tournez une ligne, puis une colonne, puis la ligne en arrière, puis la colonne en arrière. Seul le cube au croisement de cette ligne et de cette colonne a changé&#xa0;: c’est ainsi qu’on remet un cube en place sans déranger les autres.</translation>
+        <translation>Tournez une ligne, puis une colonne, puis la ligne en arrière, puis la colonne en arrière. Seul le cube à leur croisement a changé&#xa0;: c’est ainsi qu’on remet un cube en place sans déranger les autres.</translation>
     </message>
     <message>
         <source>Play from the keyboard</source>
