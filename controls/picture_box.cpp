@@ -2,6 +2,7 @@
 
 #include "controls/box_border.h"
 #include "view/bitmap_file.h"
+#include "view/picture_names.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -54,23 +55,18 @@ void PictureBox::setAppearance(int appearance)
 
 bool PictureBox::loadPicture(const QString& fileName)
 {
-    if (loadObserver())
-        loadObserver()(this, fileName);
-    m_pictureName = fileName;
-
-    QFile file(fileName);
-    QString whyNot;
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly)) {
-        whyNot = file.errorString();
-    } else {
-        // Pictures are small; anything far larger is not one of ours.
-        constexpr qint64 MaxBytes = 16 * 1024 * 1024;
-        if (file.size() > MaxBytes)
-            whyNot = QStringLiteral("too large");
-        else
-            image = bitmap_file::decode(file.readAll(), &whyNot);
+    // A screen with more pixels than the window takes the picture drawn at twice the size,
+    // where there is one; without it the picture of the window's size does, as it always has.
+    if (devicePixelRatioF() > 1) {
+        const QString doubled = QString::fromStdString(tessaro::doubleSizeName(fileName.toStdString()));
+        QString whyNot;
+        if (const QImage image = readPicture(doubled, 2, &whyNot); !image.isNull()) {
+            showPicture(image);
+            return true;
+        }
     }
+    QString whyNot;
+    const QImage image = readPicture(fileName, 1, &whyNot);
     if (image.isNull()) {
         std::fprintf(stderr, "tessaro: cannot show picture %s: %s\n", qPrintable(fileName), qPrintable(whyNot));
         showPicture(QImage());
@@ -78,6 +74,29 @@ bool PictureBox::loadPicture(const QString& fileName)
     }
     showPicture(image);
     return true;
+}
+
+QImage PictureBox::readPicture(const QString& fileName, int scale, QString* whyNot)
+{
+    if (loadObserver())
+        loadObserver()(this, fileName);
+    m_pictureName = fileName;
+
+    QFile file(fileName);
+    QImage image;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *whyNot = file.errorString();
+    } else {
+        // Pictures are small; anything far larger is not one of ours.
+        const qint64 maxBytes = qint64(16 * 1024 * 1024) * scale * scale;
+        if (file.size() > maxBytes)
+            *whyNot = QStringLiteral("too large");
+        else
+            image = bitmap_file::decode(file.readAll(), whyNot, scale);
+    }
+    // Its pixels are that many to a window pixel either way.
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 void PictureBox::setStoredPicture(const QImage& picture)
@@ -89,8 +108,9 @@ void PictureBox::setStoredPicture(const QImage& picture)
 void PictureBox::showPicture(const QImage& picture)
 {
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    // A picture drawn at twice the size fits the box's usual size in window pixels.
     if (m_sizing == Sizing::Fit && !m_picture.isNull())
-        resize(m_picture.size());
+        resize(m_picture.deviceIndependentSize().toSize());
     update();
 }
 
@@ -99,6 +119,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull()) {
+        // At 1.25, 1.5 or 1.75 screen pixels to a window pixel the picture drawn at twice the
+        // size is made smaller, smoothly; one shown larger keeps its pixels as they are.
+        if (m_picture.devicePixelRatio() > devicePixelRatioF())
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_sizing == Sizing::Tile)
             p.fillRect(rect(), QBrush(m_picture));
         else

@@ -19,11 +19,6 @@ using namespace tessaro;
 
 namespace {
 
-QImage stored(const char* name)
-{
-    return storedPicture(QLatin1String(name));
-}
-
 PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor back)
 {
     auto* box = new PictureBox(QLatin1String(name), parent);
@@ -71,6 +66,9 @@ void Thegame::buildControls()
 {
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), teal(0, 128, 128);
     const QColor windowColor = system_colors::window();
+    // Stored pictures for the screen the window opens on.
+    const qreal ratio = devicePixelRatioF();
+    auto stored = [ratio](const char* name) { return storedPicture(QLatin1String(name), ratio); };
 
     // Lowest of all: the paper texture under every control.
     backgame = pictureBox(this, "backgame", {0, 0, 11880, 8595}, teal);

@@ -23,7 +23,7 @@ struct Layout {
     qint64 infoSize = 0, pixelOffset = 0, stride = 0;
 };
 
-const char* readLayout(const uchar* bytes, qsizetype size, Layout& l)
+const char* readLayout(const uchar* bytes, qsizetype size, Layout& l, int maxSide = MaxSide)
 {
     constexpr int FileHeader = 14;
     if (size < FileHeader + 12 || bytes[0] != 'B' || bytes[1] != 'M')
@@ -49,7 +49,7 @@ const char* readLayout(const uchar* bytes, qsizetype size, Layout& l)
     }
     l.topDown = height < 0;
     height = l.topDown ? -height : height;
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide)
         return "implausible size";
     const int bpp = l.bitsPerPixel;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
@@ -93,11 +93,11 @@ QImage fail(QString* whyNot, const char* reason)
 
 } // namespace
 
-QImage decode(const QByteArray& bytes, QString* whyNot)
+QImage decode(const QByteArray& bytes, QString* whyNot, int scale)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     Layout l;
-    if (const char* reason = readLayout(data, bytes.size(), l))
+    if (const char* reason = readLayout(data, bytes.size(), l, MaxSide * scale))
         return fail(whyNot, reason);
 
     // The game's own pictures are plain 24- or 32-bit bitmaps: convert those directly, which

@@ -10,8 +10,9 @@ namespace bitmap_file {
 
 constexpr int MaxSide = 4096;
 
-// Empty image and a reason when the bytes are not a whole, sane bitmap.
-QImage decode(const QByteArray& bytes, QString* whyNot = nullptr);
+// Empty image and a reason when the bytes are not a whole, sane bitmap; one drawn at `scale`
+// times the size may be that many times larger either way.
+QImage decode(const QByteArray& bytes, QString* whyNot = nullptr, int scale = 1);
 
 // The picture read in place, without a copy, when the bitmap is laid out as an image is held
 // in memory: 32 bits a pixel, top row first, either with an unused fourth byte of 0xff or with
