@@ -117,7 +117,12 @@ void PictureBox::showPicture(const QImage& picture)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_backColor);
+    // The back colour shows only where the picture does not reach.
+    const bool covered = !m_picture.isNull()
+                         && (m_sizing == Sizing::Tile
+                             || QRectF(QPointF(0, 0), m_picture.deviceIndependentSize()).contains(QRectF(rect())));
+    if (!covered)
+        p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull()) {
         // At 1.25, 1.5 or 1.75 screen pixels to a window pixel the picture drawn at twice the
         // size is made smaller, smoothly; one shown larger keeps its pixels as they are.

@@ -139,8 +139,10 @@ void Thegame::buildControls()
     place(tim, {4320, 264, 975, 495});
     tim->setFont(clockFont);
     tim->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    tim->setAttribute(Qt::WA_TranslucentBackground);
-    tim->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background: transparent;"));
+    // Dark blue letters straight on the paper: a label paints no background of its own.
+    QPalette timColours = tim->palette();
+    timColours.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    tim->setPalette(timColours);
 
     time = new TextBox(QStringLiteral("time"), this);
     place(time, {5396, 216, 1089, 450});
