@@ -1,6 +1,7 @@
 #include "controls/picture_box.h"
 
 #include "controls/box_border.h"
+#include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 #include "view/picture_names.h"
 
@@ -9,12 +10,40 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 PictureBox::LoadObserver& loadObserver()
 {
     static PictureBox::LoadObserver observer;
     return observer;
+}
+
+// A bitmap from the working directory, refused when it could not be one of the game's
+// pictures: anything but a regular file, or larger than the game's window.
+QImage readBitmap(const QString& fileName, QSize largest, QString* whyNot)
+{
+    using tessaro::FileRead;
+    const FileRead file = tessaro::readRegularFile(QFile::encodeName(fileName).toStdString(),
+                                                   std::size_t(bitmap_file::largestFile(largest)),
+                                                   tessaro::PastTheLimit::refuse);
+    switch (file.outcome) {
+    case FileRead::Outcome::read:
+        // Read in place: the decoded picture keeps nothing of these bytes.
+        return bitmap_file::decode(QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size())),
+                                   largest, whyNot);
+    case FileRead::Outcome::notAFile:
+        *whyNot = QStringLiteral("not a regular file");
+        break;
+    case FileRead::Outcome::tooLarge:
+        *whyNot = QStringLiteral("larger than the game's window");
+        break;
+    case FileRead::Outcome::missing:
+    case FileRead::Outcome::failed:
+        *whyNot = QString::fromLocal8Bit(std::strerror(file.error));
+        break;
+    }
+    return {};
 }
 } // namespace
 
@@ -82,18 +111,7 @@ QImage PictureBox::readPicture(const QString& fileName, int scale, QString* whyN
         loadObserver()(this, fileName);
     m_pictureName = fileName;
 
-    QFile file(fileName);
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *whyNot = file.errorString();
-    } else {
-        // Pictures are small; anything far larger is not one of ours.
-        const qint64 maxBytes = qint64(16 * 1024 * 1024) * scale * scale;
-        if (file.size() > maxBytes)
-            *whyNot = QStringLiteral("too large");
-        else
-            image = bitmap_file::decode(file.readAll(), whyNot, scale);
-    }
+    QImage image = readBitmap(fileName, bitmap_file::largestPicture(scale), whyNot);
     // Its pixels are that many to a window pixel either way.
     image.setDevicePixelRatio(scale);
     return image;
@@ -105,12 +123,19 @@ void PictureBox::setStoredPicture(const QImage& picture)
     showPicture(picture);
 }
 
+void PictureBox::setSizing(Sizing sizing)
+{
+    m_sizing = sizing;
+    m_place = size();
+}
+
 void PictureBox::showPicture(const QImage& picture)
 {
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
-    // A picture drawn at twice the size fits the box's usual size in window pixels.
+    // A picture drawn at twice the size fits the box's usual size in window pixels; a larger
+    // picture is clipped to the place rather than spread over the controls beside it.
     if (m_sizing == Sizing::Fit && !m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(m_picture.deviceIndependentSize().toSize().boundedTo(m_place));
     update();
 }
 

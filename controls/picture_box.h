@@ -14,7 +14,7 @@ class PictureBox : public QWidget {
 public:
     enum class Sizing {
         Clip, // the picture is clipped to the box
-        Fit,  // the box takes the size of each picture loaded into it
+        Fit,  // the box takes the size of each picture loaded into it, up to its place
         Tile  // the picture repeats over the whole box
     };
 
@@ -22,7 +22,8 @@ public:
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return m_backColor; }
-    void setSizing(Sizing sizing) { m_sizing = sizing; }
+    // The box's size when it is made to fit is its place in the window: it never grows past it.
+    void setSizing(Sizing sizing);
     Sizing sizing() const { return m_sizing; }
     // 0: no border, 1: single line.
     void setBorderStyle(int style);
@@ -32,10 +33,12 @@ public:
     int appearance() const { return m_appearance; }
 
     // Reads a bitmap by bare file name from the working directory, every time, no cache.
-    // A file that cannot be used leaves the box showing its back colour.
+    // A file that cannot be used (not a regular file, not a whole bitmap, larger than the
+    // game's window) leaves the box showing its back colour and says so on standard error.
     // Where the screen has more than one pixel to a window pixel, the box first reads the
-    // same picture drawn at twice the size ("f4@2x.bmp" for "f4.bmp") and shows that at the
-    // box's usual size; only if that cannot be used does it read the named file.
+    // same picture drawn at twice the size ("f4@2x.bmp" for "f4.bmp", up to twice the
+    // window's size) and shows that at the box's usual size; only if that cannot be used
+    // does it read the named file.
     bool loadPicture(const QString& fileName);
     // A picture kept with the program, at its pixel ratio.
     void setStoredPicture(const QImage& picture);
@@ -69,6 +72,7 @@ private:
 
     QColor m_backColor = Qt::white;
     Sizing m_sizing = Sizing::Clip;
+    QSize m_place;
     int m_borderStyle = 0;
     int m_appearance = 0;
     QImage m_picture;

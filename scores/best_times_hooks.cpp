@@ -6,6 +6,8 @@
 #include "scores/best_times_windows.h"
 #include "shell/thegame.h"
 
+#include <QLabel>
+
 using namespace tessaro;
 
 void Thegame::LoadBestTimes()
@@ -18,6 +20,8 @@ void Thegame::OpenNameEntry()
 {
     congrat* window = loadOnce(congratWindow, this, [this] { return new congrat(this); }, &congrat::unloaded);
     window->qualifyingSeconds = m_state.elapsedSeconds;
+    // What a failed save said belongs to the game before.
+    window->notsaved->hide();
     bringUp(window);
     window->bestrecord->setFocus();
 }

@@ -18,6 +18,9 @@
 #include <QIcon>
 #include <QLabel>
 
+#include <cstdio>
+#include <cstring>
+
 using namespace tessaro;
 
 namespace {
@@ -83,6 +86,15 @@ congrat::congrat(Thegame* game)
     okrecord->setFont(buttonFont());
     connect(okrecord, &QPushButton::clicked, this, &congrat::okrecordClick);
 
+    // Below the name, beside OK: a failed save is said where the name was given.
+    notsaved = new QLabel(this);
+    notsaved->setObjectName(QStringLiteral("notsaved"));
+    place(notsaved, {360, 1500, 1980, 840});
+    notsaved->setWordWrap(true);
+    notsaved->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notsaved->setPalette(labelColors);
+    notsaved->hide();
+
     setFocusProxy(bestrecord);
 }
 
@@ -92,7 +104,14 @@ void congrat::okrecordClick()
         best_times_windows::closeBestTimes(*m_game);
     // Composed forms first, so a letter typed as base and accent keeps its single byte.
     const QString name = bestrecord->text().normalized(QString::NormalizationForm_C);
-    InsertBestTime(name.toStdU16String(), qualifyingSeconds);
+    const BestTimesSave save = InsertBestTime(name.toStdU16String(), qualifyingSeconds);
+    if (save.result == BestTimesWrite::failed) {
+        // The window stays, name and all, so OK can try again once the cause is gone.
+        notsaved->setText(best_times_windows::reportNotSaved(save));
+        notsaved->show();
+        return;
+    }
+    notsaved->hide();
     switchOff(this);
     if (m_game)
         best_times_windows::showBestTimes(*m_game);
@@ -165,7 +184,10 @@ void besttime::okscoresClick()
 
 void besttime::resetscoreClick()
 {
-    ResetBestTimes();
+    // The window closes whatever happened; its next showing reads what the file holds.
+    const BestTimesSave save = ResetBestTimes();
+    if (save.result == BestTimesWrite::failed)
+        best_times_windows::reportNotSaved(save);
     close();
 }
 
@@ -176,6 +198,40 @@ void besttime::closeEvent(QCloseEvent* event)
 }
 
 namespace best_times_windows {
+
+QString reportNotSaved(const BestTimesSave& save)
+{
+    const QString why = save.problem == SaveProblem::notAFile ? QStringLiteral("not a regular file")
+        : save.problem == SaveProblem::busy                     ? QStringLiteral("another game held it too long")
+                                                                : QString::fromLocal8Bit(std::strerror(save.error));
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(save.file, ec);
+    std::fprintf(stderr, "tessaro: cannot save the best times in %s: %s\n", (ec ? save.file : file).c_str(),
+                 why.toLocal8Bit().constData());
+    QString reason;
+    switch (save.problem) {
+    case SaveProblem::diskFull:
+        reason = QStringLiteral("the disk is full.");
+        break;
+    case SaveProblem::readOnlyFile:
+        reason = QStringLiteral("the best-times file is read-only.");
+        break;
+    case SaveProblem::readOnlyFolder:
+        reason = QStringLiteral("the best-times folder is read-only.");
+        break;
+    case SaveProblem::notAFile:
+        reason = QStringLiteral("\"bestscores\" is not a file.");
+        break;
+    case SaveProblem::busy:
+        reason = QStringLiteral("another game is saving. Press OK again.");
+        break;
+    case SaveProblem::none:
+    case SaveProblem::other:
+        reason = why + QLatin1Char('.');
+        break;
+    }
+    return QStringLiteral("Your time could not be saved: ") + reason;
+}
 
 void showBestTimes(Thegame& game)
 {

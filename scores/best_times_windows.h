@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scores/best_times_file.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +23,8 @@ public:
     QLabel* congratlabel = nullptr;
     TextBox* bestrecord = nullptr;
     CommandButton* okrecord = nullptr;
+    // Why the last OK could not save the time; hidden while there is nothing to say.
+    QLabel* notsaved = nullptr;
 
     // The time of the game that opened the window. The main window stays usable, so by the
     // time OK is pressed New Game may have set the clock back to 0.
@@ -66,6 +70,10 @@ private:
 };
 
 namespace best_times_windows {
+
+// The sentence that tells the player why a change of the best times failed; it also goes to
+// standard error, with the file and the system's reason.
+QString reportNotSaved(const tessaro::BestTimesSave& save);
 
 // Enable and show, loading the window first when it is not loaded.
 void showBestTimes(Thegame& game);

@@ -54,7 +54,7 @@ Thegame::Thegame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Thegame"));
     setWindowTitle(QStringLiteral("Tessaro"));
-    setFixedSize(792, 573);
+    setFixedSize(toPixels(MainWindowArea).width, toPixels(MainWindowArea).height);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
     // The keyboard plays the arrows wherever the pointer is.
     setFocusPolicy(Qt::StrongFocus);
@@ -71,7 +71,7 @@ void Thegame::buildControls()
     auto stored = [ratio](const char* name) { return storedPicture(QLatin1String(name), ratio); };
 
     // Lowest of all: the paper texture under every control.
-    backgame = pictureBox(this, "backgame", {0, 0, 11880, 8595}, teal);
+    backgame = pictureBox(this, "backgame", MainWindowArea, teal);
     backgame->setSizing(PictureBox::Sizing::Tile);
     backgame->setStoredPicture(stored("paper.bmp"));
 

@@ -3,6 +3,7 @@
 # so that the other tests' sounds never reach its recording, and can run beside them.
 tessaro_add_test(test_whole_game SOURCES
   e2e/test_whole_game.cpp
+  e2e/window_places.h
   e2e/x_display.cpp e2e/x_display.h
   e2e/face_probes.cpp e2e/face_probes.h
   e2e/audio_ear.cpp e2e/audio_ear.h
@@ -26,3 +27,13 @@ set_tests_properties(test_whole_game_scaled PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2"
   LABELS e2e
   TIMEOUT 180)
+
+# Special files under every name the game reads, on the real program in an Xvfb of its own.
+tessaro_add_test(test_special_files SOURCES
+  e2e/test_special_files.cpp
+  e2e/window_places.h
+  e2e/x_display.cpp e2e/x_display.h
+  LABELS e2e)
+target_link_libraries(test_special_files PRIVATE Qt6::Gui)
+target_compile_definitions(test_special_files PRIVATE TESSARO_GAME_DIR="${TESSARO_GAME_DIR}")
+add_dependencies(test_special_files tessaro)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and plays a user with a temporary home.
-#   install_test.sh layout|first_run|first_game|upgrade <build-dir> <cmake>
+#   install_test.sh layout|first_run|first_game|upgrade|moved <build-dir> <cmake>
 # Exits 77 (skipped) when first_game finds no X server tools.
 set -euo pipefail
 
@@ -310,6 +310,63 @@ upgrade)
     expect_links "$game" "$own" "$foreign" "$both"
     [[ -L "$game/$removed" ]] || fail "the reinstalled file has no link"
     expect_kept "reinstall"
+    ;;
+
+moved)
+    export XDG_DATA_HOME="$tmp/data home"
+    game="$XDG_DATA_HOME/tessaro"
+    start_game "$tmp" "$prefix/bin/tessaro"
+    stop_game
+    expect_links "$game"
+    names=()
+    for f in "$data"/*.bmp; do
+        case $f in *@2x.bmp) ;; *) names+=("${f##*/}") ;; esac
+    done
+    own=${names[0]} foreign=${names[1]}
+    rm -- "$game/$own" && echo mine >"$game/$own"
+    ln -sfn "$tmp/elsewhere/$foreign" "$game/$foreign"
+    kept=("$own" "$foreign")
+    fingerprint "${kept[@]/#/$game/}" >"$tmp/kept.before"
+
+    # The game moves: its first prefix goes, leaving every link dangling, and it is installed
+    # under another one. Links made by hand into a third install of the game count as well.
+    old_data=$data
+    rm -rf -- "$prefix"
+    prefix="$tmp/moved prefix"
+    data="$prefix/share/tessaro"
+    program="$prefix/libexec/tessaro/tessaro"
+    install_game
+    ln -sfn "/opt/another install/share/tessaro/${names[2]}" "$game/${names[2]}"
+    ln -s "/opt/another install/share/tessaro/gone.bmp" "$game/gone.bmp"
+    start_game "$tmp" "$prefix/bin/tessaro"
+    stop_game
+    expect_links "$game" "$own" "$foreign"
+    [[ ! -L "$game/gone.bmp" ]] || fail "a dangling link into another install was kept"
+    fingerprint "${kept[@]/#/$game/}" | diff "$tmp/kept.before" - || fail "the player's own entries changed"
+    for entry in "$game"/*; do
+        [[ ! -L "$entry" || "$(readlink -- "$entry")" != "$old_data"/* ]] || fail "'$entry' still links into the removed install"
+    done
+    ! grep -q '^tessaro: ' "$tmp/game.log" || fail "the launcher complained: $(cat "$tmp/game.log")"
+
+    # A game folder that cannot be changed: the launcher says once which links are stale.
+    stuck="$tmp/stuck home/tessaro"
+    mkdir -p "$stuck"
+    if mount -t tmpfs -o size=1m tmpfs "$stuck" 2>/dev/null; then
+        trap 'umount -l "$stuck" 2>/dev/null || true; cleanup' EXIT
+        for name in "${names[@]:0:3}"; do ln -s "$old_data/$name" "$stuck/$name"; done
+        echo mine >"$stuck/${names[3]}"
+        mount -o remount,ro "$stuck" || fail "cannot make the game folder read-only"
+        XDG_DATA_HOME="$tmp/stuck home" start_game "$tmp" "$prefix/bin/tessaro"
+        stop_game
+        grep '^tessaro: ' "$tmp/game.log" >"$tmp/said" || true
+        [[ $(wc -l <"$tmp/said") -eq 1 ]] || fail "the launcher said: $(cat "$tmp/said")"
+        for name in "${names[@]:0:3}"; do
+            [[ $(grep -o -F -- " $name" "$tmp/said" | wc -l) -eq 1 ]] || fail "'$name' is not named once: $(cat "$tmp/said")"
+        done
+        ! grep -q -F -- "${names[3]}" "$tmp/said" || fail "the player's own file was named: $(cat "$tmp/said")"
+    else
+        echo "note: cannot mount a tmpfs here; the read-only game folder is not tried"
+    fi
     ;;
 
 *)

@@ -1,5 +1,6 @@
 tessaro_add_test(test_best_times SOURCES test_best_times.cpp)
-tessaro_add_test(test_best_times_faults SOURCES test_best_times_faults.cpp)
+tessaro_add_test(test_best_times_faults SOURCES test_best_times_faults.cpp tiny_disk.h)
+tessaro_add_test(test_best_times_two_games SOURCES test_best_times_two_games.cpp)
 
 tessaro_add_test(test_best_times_corpus
   SOURCES test_best_times_corpus.cpp ${CMAKE_SOURCE_DIR}/scores/fuzz/fuzz_best_times.cpp)
@@ -20,4 +21,4 @@ else()
   message(WARNING "libfiu or fiu-run missing (scripts/setup.sh installs them): no system-call fault tests")
 endif()
 
-tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp UI)
+tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp stderr_capture.h tiny_disk.h UI)

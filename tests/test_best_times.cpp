@@ -9,6 +9,8 @@
 
 #include <iconv.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tessaro;
 namespace fs = std::filesystem;
@@ -87,6 +89,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+QString linkText(const QString& link)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, int(n)));
+}
+
 QByteArrayList toList(const BestTimesTable& table)
 {
     QByteArrayList list;
@@ -109,7 +118,7 @@ private slots:
         QCOMPARE(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10));
         QCOMPARE(ReadTenthBestTime(folder.path()), std::int16_t(999));
         QCOMPARE(TenthBestTime, std::int16_t(999));
-        QCOMPARE(folder.entries(), QStringList{"bestscores"});
+        QCOMPARE(folder.entries(), (QStringList{"bestscores", "bestscores.lock"}));
     }
 
     // Steps: "ensure", "reset", or "name:seconds" for an insert.
@@ -172,7 +181,7 @@ private slots:
             if (step == "ensure") {
                 QVERIFY(EnsureBestTimesFile(folder.path()));
             } else if (step == "reset") {
-                QCOMPARE(ResetBestTimes(folder.path()), BestTimesWrite::written);
+                QCOMPARE(ResetBestTimes(folder.path()).result, BestTimesWrite::written);
             } else {
                 const qsizetype colon = step.lastIndexOf(':');
                 InsertBestTime(step.left(colon).toStdU16String(), std::int16_t(step.mid(colon + 1).toInt()),
@@ -183,7 +192,10 @@ private slots:
         if (steps.last() != "ensure")
             QCOMPARE(TenthBestTime, std::int16_t(tenth));
         QCOMPARE(ReadTenthBestTime(folder.path()), std::int16_t(tenth));
-        QCOMPARE(folder.entries(), QStringList{"bestscores"});
+        // Beside the table, at most the lock that changes take; no copy is left over.
+        QStringList entries = folder.entries();
+        entries.removeOne("bestscores.lock");
+        QCOMPARE(entries, QStringList{"bestscores"});
     }
 
     void insertReportsWhatItDid()
@@ -191,10 +203,10 @@ private slots:
         Folder folder;
         QVERIFY(EnsureBestTimesFile(folder.path()));
         const ino_t fresh = folder.inode();
-        QCOMPARE(InsertBestTime("Slow", 999, folder.path()), BestTimesWrite::unchanged);
-        QCOMPARE(InsertBestTime("Odd", -5, folder.path()), BestTimesWrite::unchanged);
+        QCOMPARE(InsertBestTime("Slow", 999, folder.path()).result, BestTimesWrite::unchanged);
+        QCOMPARE(InsertBestTime("Odd", -5, folder.path()).result, BestTimesWrite::unchanged);
         QCOMPARE(folder.inode(), fresh); // not rewritten
-        QCOMPARE(InsertBestTime("Ann", 10, folder.path()), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 10, folder.path()).result, BestTimesWrite::written);
         QCOMPARE(toList(ReadBestTimes(folder.path())), withPlaceholders({entry("Ann", 10)}));
     }
 
@@ -262,7 +274,7 @@ private slots:
         bytes.chop(1); // and the file one filler byte short
         folder.write(bytes);
 
-        QCOMPARE(InsertBestTime("Ann", 95, folder.path()), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 95, folder.path()).result, BestTimesWrite::written);
         QCOMPARE(folder.bytes(),
                  fileOf({entry("P1", 10), entry("P2", 20), entry("P4", 40), entry("P5", 50), entry("P6", 60),
                          entry("P7", 70), entry("P8", 80), entry("P9", 90), entry("Ann", 95), entry("P10", 99)}));
@@ -275,7 +287,7 @@ private slots:
         const QByteArray bytes = tableWithTimes({10, 20, 30}).left(100);
         folder.write(bytes);
         const ino_t inode = folder.inode();
-        QCOMPARE(InsertBestTime("Slow", 999, folder.path()), BestTimesWrite::unchanged);
+        QCOMPARE(InsertBestTime("Slow", 999, folder.path()).result, BestTimesWrite::unchanged);
         QCOMPARE(folder.bytes(), bytes);
         QCOMPARE(folder.inode(), inode);
     }
@@ -287,10 +299,113 @@ private slots:
         QVERIFY(EnsureBestTimesFile(folder.path()));
         QCOMPARE(toList(ReadBestTimes(folder.path())), withPlaceholders({}));
         QCOMPARE(ReadTenthBestTime(folder.path()), std::int16_t(999));
-        QCOMPARE(InsertBestTime("Ann", 10, folder.path()), BestTimesWrite::failed);
-        QCOMPARE(ResetBestTimes(folder.path()), BestTimesWrite::failed);
+        const BestTimesSave save = InsertBestTime("Ann", 10, folder.path());
+        QCOMPARE(save.result, BestTimesWrite::failed);
+        QCOMPARE(save.problem, SaveProblem::notAFile);
+        QCOMPARE(ResetBestTimes(folder.path()).problem, SaveProblem::notAFile);
         QVERIFY(QFileInfo(folder.file()).isDir());
         QCOMPARE(folder.entries(), QStringList{"bestscores"});
+    }
+
+    // The player keeps the table elsewhere (a synced folder, say) and links to it.
+    void aLinkedTableIsChangedWhereItLies_data()
+    {
+        QTest::addColumn<QStringList>("links"); // name -> text, each leading to the next
+        QTest::addColumn<QString>("table");     // where the table lies, under the other folder
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("absolute link") << QStringList{"bestscores", "@/times"} << "times" << true;
+        QTest::newRow("relative link") << QStringList{"bestscores", "../other/times"} << "times" << true;
+        QTest::newRow("two links") << QStringList{"bestscores", "@/hop", "@/hop", "deeper/times"} << "deeper/times"
+                                   << true;
+        QTest::newRow("link to a table not made yet") << QStringList{"bestscores", "@/times"} << "times" << false;
+    }
+    void aLinkedTableIsChangedWhereItLies()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, table);
+        QFETCH(bool, exists);
+        QTemporaryDir root;
+        const QString game = root.filePath("game"), other = root.filePath("other");
+        QVERIFY(QDir().mkpath(game) && QDir().mkpath(other + "/deeper"));
+        const QString tableFile = other + "/" + table;
+        const QByteArray before = tableWithTimes({10, 20, 30});
+        if (exists) {
+            QFile f(tableFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        for (int i = 0; i < links.size(); i += 2) {
+            const QString at = i == 0 ? game + "/" + links[i] : QString(links[i]).replace('@', other);
+            QVERIFY(QFile::link(QString(links[i + 1]).replace('@', other), at));
+        }
+        const fs::path folder(game.toStdString());
+        QVERIFY(EnsureBestTimesFile(folder));
+        QCOMPARE(ReadBestTimes(folder)[0], exists ? entry("P1", 10).toStdString() : std::string(Placeholder));
+
+        const BestTimesSave save = InsertBestTime("Ann", 15, folder);
+        QCOMPARE(save.result, BestTimesWrite::written);
+        QCOMPARE(QFileInfo(QString::fromStdString(save.file.string())).canonicalFilePath(),
+                 QFileInfo(tableFile).canonicalFilePath());
+        QCOMPARE(linkText(game + "/bestscores"), QString(links[1]).replace('@', other));
+        QFile f(tableFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), exists ? fileOf({entry("P1", 10), entry("Ann", 15), entry("P2", 20), entry("P3", 30)})
+                                     : fileOf({entry("Ann", 15)}));
+        // The lock and the copy belong beside the table, not beside the link.
+        QCOMPARE(QDir(game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"bestscores"});
+        const QFileInfo placed(tableFile);
+        QCOMPARE(placed.dir().entryList({placed.fileName() + ".*"}, QDir::AllEntries | QDir::System),
+                 QStringList{placed.fileName() + ".lock"});
+    }
+
+    void linksThatGoRoundAreNotFollowedForever()
+    {
+        Folder folder;
+        QVERIFY(QFile::link("bestscores", folder.file()));
+        const BestTimesSave save = InsertBestTime("Ann", 10, folder.path());
+        QCOMPARE(save.result, BestTimesWrite::failed);
+        QCOMPARE(save.error, ELOOP);
+        QCOMPARE(toList(ReadBestTimes(folder.path())), withPlaceholders({}));
+    }
+
+    // Even the superuser's game leaves alone a table that its player made read-only.
+    void aReadOnlyTableIsNotReplaced()
+    {
+        Folder folder;
+        folder.write(tableWithTimes({10, 20, 30}));
+        QVERIFY(QFile::setPermissions(folder.file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const ino_t inode = folder.inode();
+        for (const BestTimesSave& save : {InsertBestTime("Ann", 15, folder.path()), ResetBestTimes(folder.path())}) {
+            QCOMPARE(save.result, BestTimesWrite::failed);
+            QCOMPARE(save.problem, SaveProblem::readOnlyFile);
+        }
+        QCOMPARE(folder.bytes(), tableWithTimes({10, 20, 30}));
+        QCOMPARE(folder.inode(), inode);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(folder.file()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0444u);
+        // Nothing to change is no failure.
+        QCOMPARE(InsertBestTime("Slow", 999, folder.path()).result, BestTimesWrite::unchanged);
+    }
+
+    // Copies that writers of the old kind left when they died, named after their process.
+    void copiesOfDeadWritersAreRemovedByTheNextSave()
+    {
+        Folder folder;
+        QVERIFY(EnsureBestTimesFile(folder.path()));
+        const pid_t dead = ::fork();
+        if (dead == 0)
+            ::_exit(0);
+        QCOMPARE(::waitpid(dead, nullptr, 0), dead);
+        const QString deadCopy = QString("bestscores.%1.tmp").arg(dead);
+        const QString liveCopy = QString("bestscores.%1.tmp").arg(::getpid());
+        for (const QString& name : {deadCopy, liveCopy, QString("bestscores.tmp"), QString("bestscores.x1.tmp")}) {
+            QFile f(QDir(QString::fromStdString(folder.path().string())).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half a table");
+        }
+        QCOMPARE(InsertBestTime("Ann", 15, folder.path()).result, BestTimesWrite::written);
+        QCOMPARE(folder.entries(), (QStringList{"bestscores", liveCopy, "bestscores.lock", "bestscores.x1.tmp"}));
     }
 
     void namesInWindows1252_data()

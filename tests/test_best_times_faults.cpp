@@ -1,7 +1,8 @@
 // The old table survives a full disk, a folder that cannot be written and a writer that
-// dies in the middle of writing.
+// dies in the middle of writing; each failure says which it was.
 #include "scores/best_times_file.h"
 #include "scores/program_wide.h"
+#include "tiny_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,70 +10,12 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tessaro;
 namespace fs = std::filesystem;
-
-namespace {
-
-// A memory file system of two pages, mounted on a fresh folder; needs root.
-class TinyDisk {
-public:
-    TinyDisk()
-    {
-        if (m_dir.isValid())
-            m_mounted = ::mount("tmpfs", m_dir.path().toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                                "size=8k,mode=0755") == 0;
-    }
-    ~TinyDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_dir.path().toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    fs::path path() const { return fs::path(m_dir.path().toStdString()); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    QByteArray bytes() const
-    {
-        QFile f(filePath("bestscores"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // Takes every free byte; the next new file cannot grow.
-    void fill() const
-    {
-        QFile f(filePath("filler"));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray page(4096, 'x');
-        while (f.write(page) == page.size()) {
-        }
-        f.close();
-        QVERIFY(f.size() > 0);
-    }
-    void unfill() const { QVERIFY(QFile::remove(filePath("filler"))); }
-    bool remountReadOnly() const
-    {
-        return ::mount(nullptr, m_dir.path().toLocal8Bit().constData(), nullptr,
-                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=8k") == 0;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
-
-#define NEED_MOUNT(disk)                                                                        \
-    if (!(disk).mounted())                                                                      \
-        QSKIP("cannot mount a small tmpfs here (needs root and mount rights)");
-
-} // namespace
 
 class TestBestTimesFaults : public QObject {
     Q_OBJECT
@@ -82,21 +25,22 @@ private slots:
         TinyDisk disk;
         NEED_MOUNT(disk);
         QVERIFY(EnsureBestTimesFile(disk.path()));
-        QCOMPARE(InsertBestTime("Ann", 120, disk.path()), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 120, disk.path()).result, BestTimesWrite::written);
         const QByteArray before = disk.bytes();
         QCOMPARE(before.size(), 260);
 
         disk.fill();
-        QCOMPARE(InsertBestTime("Bob", 60, disk.path()), BestTimesWrite::failed);
-        QCOMPARE(disk.bytes(), before);
+        for (const BestTimesSave& save : {InsertBestTime("Bob", 60, disk.path()), ResetBestTimes(disk.path())}) {
+            QCOMPARE(save.result, BestTimesWrite::failed);
+            QCOMPARE(save.problem, SaveProblem::diskFull);
+            QCOMPARE(disk.bytes(), before);
+        }
         QCOMPARE(TenthBestTime, std::int16_t(999));
-        QCOMPARE(ResetBestTimes(disk.path()), BestTimesWrite::failed);
-        QCOMPARE(disk.bytes(), before);
-        QCOMPARE(disk.entries(), (QStringList{"bestscores", "filler"}));
+        QCOMPARE(disk.entries(), (QStringList{"bestscores", "bestscores.lock", "filler"}));
 
         // Once there is room again the game goes on storing times.
         disk.unfill();
-        QCOMPARE(InsertBestTime("Bob", 60, disk.path()), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Bob", 60, disk.path()).result, BestTimesWrite::written);
         QCOMPARE(ReadBestTimes(disk.path())[0], std::string("Bob                  60"));
     }
 
@@ -106,7 +50,7 @@ private slots:
         NEED_MOUNT(disk);
         disk.fill();
         QVERIFY(!EnsureBestTimesFile(disk.path()));
-        QCOMPARE(disk.entries(), QStringList{"filler"});
+        QCOMPARE(disk.entries(), (QStringList{"bestscores.lock", "filler"}));
         QCOMPARE(ReadTenthBestTime(disk.path()), std::int16_t(999));
 
         disk.unfill();
@@ -119,14 +63,17 @@ private slots:
         TinyDisk disk;
         NEED_MOUNT(disk);
         QVERIFY(EnsureBestTimesFile(disk.path()));
-        QCOMPARE(InsertBestTime("Ann", 120, disk.path()), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 120, disk.path()).result, BestTimesWrite::written);
         const QByteArray before = disk.bytes();
         if (!disk.remountReadOnly())
             QSKIP("cannot make the tmpfs read-only here");
 
         QVERIFY(EnsureBestTimesFile(disk.path()));
-        QCOMPARE(InsertBestTime("Bob", 60, disk.path()), BestTimesWrite::failed);
-        QCOMPARE(ResetBestTimes(disk.path()), BestTimesWrite::failed);
+        for (const BestTimesSave& save : {InsertBestTime("Bob", 60, disk.path()), ResetBestTimes(disk.path())}) {
+            QCOMPARE(save.result, BestTimesWrite::failed);
+            QCOMPARE(save.problem, SaveProblem::readOnlyFolder);
+            QCOMPARE(save.error, EROFS);
+        }
         QCOMPARE(disk.bytes(), before);
         QCOMPARE(ReadBestTimes(disk.path())[0], std::string("Ann                  120"));
     }
@@ -139,7 +86,7 @@ private slots:
             QSKIP("cannot make the tmpfs read-only here");
         QVERIFY(!EnsureBestTimesFile(disk.path()));
         QCOMPARE(ReadTenthBestTime(disk.path()), std::int16_t(999));
-        QCOMPARE(InsertBestTime("Ann", 10, disk.path()), BestTimesWrite::failed);
+        QCOMPARE(InsertBestTime("Ann", 10, disk.path()).result, BestTimesWrite::failed);
         QVERIFY(disk.entries().isEmpty());
     }
 
@@ -150,7 +97,7 @@ private slots:
         QTemporaryDir dir;
         const fs::path folder(dir.path().toStdString());
         QVERIFY(EnsureBestTimesFile(folder));
-        QCOMPARE(InsertBestTime("Ann", 120, folder), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 120, folder).result, BestTimesWrite::written);
         QFile file(dir.filePath("bestscores"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
@@ -174,13 +121,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         file.close();
-        const QFileInfo leftover(dir.filePath(QString("bestscores.%1.tmp").arg(child)));
+        const QFileInfo leftover(dir.filePath("bestscores.tmp"));
         QVERIFY(leftover.exists());
         QCOMPARE(leftover.size(), 100);
 
+        // The next save takes the lock the dead writer held, and its place for the copy.
         QCOMPARE(ReadBestTimes(folder)[0], std::string("Ann                  120"));
-        QCOMPARE(InsertBestTime("Bob", 60, folder), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Bob", 60, folder).result, BestTimesWrite::written);
         QCOMPARE(ReadBestTimes(folder)[1], std::string("Ann                  120"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"bestscores", "bestscores.lock"}));
     }
 };
 

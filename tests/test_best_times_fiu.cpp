@@ -21,6 +21,8 @@
 using namespace tessaro;
 namespace fs = std::filesystem;
 
+Q_DECLARE_METATYPE(tessaro::SaveProblem)
+
 namespace {
 
 bool underFiuRun()
@@ -67,16 +69,26 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("onlyOnce");
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<int>("tenth"); // what the game reads afterwards
+        QTest::addColumn<SaveProblem>("problem"); // what the player is told
+        QTest::addColumn<int>("tenth");           // what the game reads afterwards
 
-        QTest::newRow("disk full, insert") << QByteArray("posix/io/rw/write") << ENOSPC << false << "insert" << 110;
-        QTest::newRow("disk full, reset") << QByteArray("posix/io/rw/write") << ENOSPC << false << "reset" << 110;
-        QTest::newRow("flush to disk fails") << QByteArray("posix/io/sync/fsync") << EIO << false << "insert" << 110;
-        QTest::newRow("close reports a lost write") << QByteArray("posix/io/oc/close") << EIO << false << "insert" << 110;
-        QTest::newRow("rename refused") << QByteArray("posix/io/dir/rename") << EACCES << false << "insert" << 110;
-        QTest::newRow("new file cannot be made") << QByteArray("posix/io/oc/open") << EACCES << true << "reset" << 110;
+        QTest::newRow("disk full, insert") << QByteArray("posix/io/rw/write") << ENOSPC << false << "insert"
+                                           << SaveProblem::diskFull << 110;
+        QTest::newRow("disk full, reset") << QByteArray("posix/io/rw/write") << ENOSPC << false << "reset"
+                                          << SaveProblem::diskFull << 110;
+        QTest::newRow("quota used up") << QByteArray("posix/io/rw/write") << EDQUOT << false << "insert"
+                                       << SaveProblem::diskFull << 110;
+        QTest::newRow("flush to disk fails") << QByteArray("posix/io/sync/fsync") << EIO << false << "insert"
+                                             << SaveProblem::other << 110;
+        QTest::newRow("close reports a lost write") << QByteArray("posix/io/oc/close") << EIO << false << "insert"
+                                                    << SaveProblem::other << 110;
+        QTest::newRow("rename refused") << QByteArray("posix/io/dir/rename") << EACCES << false << "insert"
+                                        << SaveProblem::readOnlyFolder << 110;
+        QTest::newRow("lock file cannot be opened") << QByteArray("posix/io/oc/open") << EACCES << true << "reset"
+                                                    << SaveProblem::readOnlyFolder << 110;
         // An insert must not replace a table it could not read; the table just reads as empty.
-        QTest::newRow("old file cannot be read") << QByteArray("posix/io/rw/read") << EIO << false << "insert" << 999;
+        QTest::newRow("old file cannot be read") << QByteArray("posix/io/rw/read") << EIO << false << "insert"
+                                                 << SaveProblem::other << 999;
     }
     void failedWriteKeepsTheOldTable()
     {
@@ -84,34 +96,37 @@ private slots:
         QFETCH(int, error);
         QFETCH(bool, onlyOnce);
         QFETCH(QString, operation);
+        QFETCH(SaveProblem, problem);
         QFETCH(int, tenth);
 
         QTemporaryDir dir;
         const fs::path folder(dir.path().toStdString());
         QVERIFY(EnsureBestTimesFile(folder));
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(InsertBestTime("P" + std::to_string(i), std::int16_t(100 + i), folder), BestTimesWrite::written);
+            QCOMPARE(InsertBestTime("P" + std::to_string(i), std::int16_t(100 + i), folder).result, BestTimesWrite::written);
         const QByteArray before = readAll(dir.filePath("bestscores"));
 
-        BestTimesWrite result;
+        BestTimesSave save;
         {
             Failing failing(point.constData(), error, onlyOnce ? FIU_ONETIME : 0);
-            result = operation == "insert" ? InsertBestTime("New", 5, folder) : ResetBestTimes(folder);
+            save = operation == "insert" ? InsertBestTime("New", 5, folder) : ResetBestTimes(folder);
         }
-        QCOMPARE(result, BestTimesWrite::failed);
+        QCOMPARE(save.result, BestTimesWrite::failed);
+        QCOMPARE(save.problem, problem);
+        QCOMPARE(save.error, error);
         QCOMPARE(readAll(dir.filePath("bestscores")), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bestscores"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"bestscores", "bestscores.lock"}));
         QCOMPARE(TenthBestTime, std::int16_t(tenth));
     }
 
-    void failedFirstStartLeavesNoFile()
+    void failedFirstStartLeavesNoTable()
     {
         QTemporaryDir dir;
         {
             Failing failing("posix/io/rw/write", ENOSPC);
             QVERIFY(!EnsureBestTimesFile(fs::path(dir.path().toStdString())));
         }
-        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bestscores.lock"});
     }
 
     // Writes that take only part of what they are given still make the whole table.
@@ -122,7 +137,7 @@ private slots:
         {
             Failing failing("posix/io/rw/write/reduce", 0);
             QVERIFY(EnsureBestTimesFile(folder));
-            QCOMPARE(InsertBestTime("Ann", 42, folder), BestTimesWrite::written);
+            QCOMPARE(InsertBestTime("Ann", 42, folder).result, BestTimesWrite::written);
         }
         const QByteArray bytes = readAll(dir.filePath("bestscores"));
         QCOMPARE(bytes.size(), 260);
@@ -135,7 +150,7 @@ private slots:
         QTemporaryDir dir;
         const fs::path folder(dir.path().toStdString());
         QVERIFY(EnsureBestTimesFile(folder));
-        QCOMPARE(InsertBestTime("Ann", 120, folder), BestTimesWrite::written);
+        QCOMPARE(InsertBestTime("Ann", 120, folder).result, BestTimesWrite::written);
         const QByteArray before = readAll(dir.filePath("bestscores"));
 
         const pid_t child = ::fork();
@@ -156,8 +171,11 @@ private slots:
 
         QCOMPARE(readAll(dir.filePath("bestscores")), before);
         // The new table was complete beside it; only the rename would have made it count.
-        QCOMPARE(readAll(dir.filePath(QString("bestscores.%1.tmp").arg(child))).size(), 260);
+        QCOMPARE(readAll(dir.filePath("bestscores.tmp")).size(), 260);
         QCOMPARE(ReadBestTimes(folder)[0], std::string("Ann                  120"));
+        // The next save finds the lock free and the copy gone.
+        QCOMPARE(InsertBestTime("Cat", 90, folder).result, BestTimesWrite::written);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"bestscores", "bestscores.lock"}));
     }
 };
 

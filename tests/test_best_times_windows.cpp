@@ -1,5 +1,7 @@
 // The name-entry and Best Times windows driven through the main window's hooks, each test
 // in a fresh working folder of its own.
+#include "stderr_capture.h"
+#include "tiny_disk.h"
 #include "window_fixture.h"
 
 #include "controls/command_button.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tessaro;
@@ -296,6 +299,101 @@ private slots:
         g.OpenNameEntry();
         QVERIFY(isShown(g.congratWindow));
         QCOMPARE(g.congratWindow->bestrecord->text(), QString());
+    }
+
+    // A fast game's OK when the table cannot take the time: the name entry says why and stays,
+    // name and all, and nothing pretends the time was stored. Once the cause is gone, OK again
+    // stores it. A table that lies elsewhere behind a link is simply stored there.
+    void aSaveThatFailsSaysWhyWhereTheNameWasGiven_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("said"); // empty: the save works at once
+        QTest::newRow("full disk") << "full disk" << "Your time could not be saved: the disk is full.";
+        QTest::newRow("read-only folder") << "read-only folder"
+                                          << "Your time could not be saved: the best-times folder is read-only.";
+        QTest::newRow("read-only file") << "read-only file"
+                                        << "Your time could not be saved: the best-times file is read-only.";
+        QTest::newRow("a folder named bestscores") << "folder"
+                                                   << "Your time could not be saved: \"bestscores\" is not a file.";
+        QTest::newRow("link to a table elsewhere") << "link" << "";
+    }
+    void aSaveThatFailsSaysWhyWhereTheNameWasGiven()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, said);
+        TinyDisk disk;
+        NEED_MOUNT(disk);
+        QTemporaryDir elsewhere;
+        const QString gameDir = QDir::currentPath();
+        QDir::setCurrent(disk.dirPath());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(gameDir); });
+
+        Thegame g;
+        g.LoadBestTimes();
+        QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
+        QString table = disk.filePath("bestscores");
+        if (trouble == "full disk") {
+            disk.fill();
+        } else if (trouble == "read-only folder") {
+            if (!disk.remountReadOnly())
+                QSKIP("cannot make the tmpfs read-only here");
+        } else if (trouble == "read-only file") {
+            QVERIFY(QFile::setPermissions(table, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (trouble == "folder") {
+            QVERIFY(QFile::remove(table) && QDir().mkdir(table));
+        } else if (trouble == "link") {
+            const QString target = elsewhere.filePath("times");
+            QVERIFY(QFile::rename(table, target) && QFile::link(target, table));
+            table = target;
+        }
+        auto tableBytes = [&] {
+            QFile f(table);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = tableBytes();
+
+        g.stateForTest().elapsedSeconds = 40;
+        g.OpenNameEntry();
+        typeName(g, "Bob");
+        const QString errors = stderrOf([&] { pressOk(g); });
+        QStringList expected = placeholderRows();
+        expected[0] = "Bob                 | 40 Seconds";
+        expected[1] = "Ann                 | 50 Seconds";
+        if (said.isEmpty()) {
+            QCOMPARE(errors, QString());
+            QVERIFY(!isShown(g.congratWindow));
+            QCOMPARE(rows(g.besttimeWindow), expected);
+            QVERIFY(QFileInfo(disk.filePath("bestscores")).isSymLink());
+            QCOMPARE(tableBytes().left(26), QByteArray("\x17\x00" "Bob                  40\x00", 26));
+            return;
+        }
+        QVERIFY(isShown(g.congratWindow));
+        QCOMPARE(g.congratWindow->bestrecord->text(), QString("Bob"));
+        QVERIFY(g.congratWindow->notsaved->isVisible());
+        QCOMPARE(g.congratWindow->notsaved->text(), said);
+        QCOMPARE(errors.count('\n'), 1);
+        QVERIFY2(errors.startsWith("tessaro: cannot save the best times in " + disk.filePath("bestscores") + ": "),
+                 qPrintable(errors));
+        QVERIFY(!isShown(g.besttimeWindow));
+        QCOMPARE(tableBytes(), before);
+        QCOMPARE(TenthBestTime, std::int16_t(999));
+
+        if (trouble == "full disk")
+            disk.unfill();
+        else if (trouble == "read-only file")
+            QVERIFY(QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner));
+        else if (trouble == "folder")
+            QVERIFY(QDir().rmdir(table));
+        else
+            return; // the disk stays read-only
+        QCOMPARE(stderrOf([&] { pressOk(g); }), QString());
+        QVERIFY(!isShown(g.congratWindow));
+        QVERIFY(!g.congratWindow->notsaved->isVisible());
+        if (trouble == "folder") { // the old table went with the folder's arrival
+            expected.removeAt(1);
+            expected << Underscores + "| 999 Seconds";
+        }
+        QCOMPARE(rows(g.besttimeWindow), expected);
     }
 
     void windowsGoWithTheMainWindow()

@@ -1,6 +1,7 @@
 // A picture box loads from disk every time and never lets a bad file stop the game.
 #include "controls/picture_box.h"
 #include "view/bitmap_file.h"
+#include "stderr_capture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,24 +32,52 @@ void write(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Captures what the process writes to standard error while it runs.
-QString stderrOf(const std::function<void()>& action)
+// An 8-bit run-length bitmap of red and blue stripes: any size in a few bytes a row.
+QByteArray runLengthBitmap(int width, int height)
 {
-    std::fflush(stderr);
-    const int saved = dup(2);
-    char path[] = "/tmp/tessaro-stderr-XXXXXX";
-    const int fd = mkstemp(path);
-    dup2(fd, 2);
-    action();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    QFile f(QString::fromLatin1(path));
-    f.open(QIODevice::ReadOnly);
-    const QString text = QString::fromLocal8Bit(f.readAll());
-    close(fd);
-    unlink(path);
-    return text;
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += 255)
+            pixels.append(char(qMin(255, width - x))).append(char((x / 255 + y) % 2));
+        pixels.append(2, '\0'); // end of row
+    }
+    pixels.append('\0').append('\1'); // end of bitmap
+    constexpr int Headers = 14 + 40, Palette = 2 * 4;
+    QByteArray b(Headers, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(Headers + Palette + pixels.size(), b.data() + 2);
+    qToLittleEndian<quint32>(Headers + Palette, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(width, b.data() + 18);
+    qToLittleEndian<qint32>(height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(8, b.data() + 28);
+    qToLittleEndian<quint32>(1, b.data() + 30); // run-length, 8 bits
+    qToLittleEndian<quint32>(pixels.size(), b.data() + 34);
+    qToLittleEndian<quint32>(2, b.data() + 46);
+    b.append("\x00\x00\xff\x00" "\xff\x00\x00\x00", Palette); // red, blue
+    return b + pixels;
+}
+
+// A box with a good picture and a back colour of its own, then a load that must fail: one
+// line on standard error naming the file, and the back colour where the picture was.
+void expectRefused(const QString& fileName)
+{
+    PictureBox box("c22");
+    box.resize(75, 72);
+    box.setBackColor(QColor(0, 0, 0));
+    write("f2.bmp", bitmapBytes({75, 72}, Qt::red));
+    QVERIFY(box.loadPicture("f2.bmp"));
+    bool loaded = true;
+    const QString err = stderrOf([&] { loaded = box.loadPicture(fileName); });
+    QVERIFY(!loaded);
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.contains(fileName), qPrintable(err));
+    QVERIFY(box.picture().isNull());
+    QCOMPARE(box.grab().toImage().pixelColor(37, 36), QColor(0, 0, 0));
+    // The box goes on working.
+    QVERIFY(box.loadPicture("f2.bmp"));
 }
 
 } // namespace
@@ -83,14 +111,20 @@ private slots:
         QCOMPARE(box.size(), QSize(75, 72)); // clipped, not resized
     }
 
-    void fitsItsPictureWhenAskedTo()
+    // Its place is the size it had when it was made to fit; a larger picture is clipped there
+    // instead of spreading over the controls beside it.
+    void fitsItsPictureWithinItsPlace()
     {
         PictureBox box("demortarrow");
+        box.resize(60, 30);
         box.setSizing(PictureBox::Sizing::Fit);
-        box.resize(10, 10);
-        write("dl1.bmp", bitmapBytes({60, 30}, Qt::green));
-        QVERIFY(box.loadPicture("dl1.bmp"));
-        QCOMPARE(box.size(), QSize(60, 30));
+        const QSize pictures[] = {{40, 20}, {60, 30}, {200, 25}, {50, 100}, {40, 20}};
+        const QSize boxes[] = {{40, 20}, {60, 30}, {60, 25}, {50, 30}, {40, 20}};
+        for (int i = 0; i < 5; ++i) {
+            write("dl1.bmp", bitmapBytes(pictures[i], Qt::green));
+            QVERIFY(box.loadPicture("dl1.bmp"));
+            QCOMPARE(box.size(), boxes[i]);
+        }
     }
 
     // Every pixel where the general reader puts it, whatever the row order and depth.
@@ -123,7 +157,7 @@ private slots:
     void decodesLikeTheImageReader()
     {
         QFETCH(QByteArray, bytes);
-        const QImage ours = bitmap_file::decode(bytes);
+        const QImage ours = bitmap_file::decode(bytes, bitmap_file::largestPicture());
         const QImage theirs = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(ours.size(), QSize(7, 5));
         QCOMPARE(ours, theirs);
@@ -192,20 +226,69 @@ private slots:
         QFile::remove("bad.bmp");
         if (exists)
             write("bad.bmp", bytes);
-        PictureBox box("c22");
+        expectRefused("bad.bmp");
+    }
+
+    // Well-formed pictures that no box of the game could show: each would take seconds and
+    // hundreds of megabytes to decode on every turn.
+    void aPictureLargerThanTheWindowIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("4096 by 4096, run-length") << runLengthBitmap(4096, 4096);
+        QTest::newRow("2049 by 2049, run-length") << runLengthBitmap(2049, 2049);
+        QTest::newRow("one column wider than the window") << runLengthBitmap(793, 573);
+        QTest::newRow("one row higher than the window") << runLengthBitmap(792, 574);
+        QTest::newRow("longer than any picture of the window's size")
+            << runLengthBitmap(792, 573) + QByteArray(int(bitmap_file::largestFile(bitmap_file::largestPicture())), '\0');
+    }
+    void aPictureLargerThanTheWindowIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(bitmap_file::largestPicture(), QSize(792, 573));
+        write("huge.bmp", bytes);
+        expectRefused("huge.bmp");
+    }
+
+    void aPictureAsLargeAsTheWindowIsShown()
+    {
+        write("whole.bmp", runLengthBitmap(792, 573));
+        PictureBox box("c11");
         box.resize(75, 72);
-        box.setBackColor(QColor(0, 0, 0));
-        write("f2.bmp", bitmapBytes({75, 72}, Qt::red));
-        QVERIFY(box.loadPicture("f2.bmp"));
-        bool loaded = true;
-        const QString err = stderrOf([&] { loaded = box.loadPicture("bad.bmp"); });
-        QVERIFY(!loaded);
-        QCOMPARE(err.count('\n'), 1);
-        QVERIFY(err.contains("bad.bmp"));
-        QVERIFY(box.picture().isNull());
-        QCOMPARE(box.grab().toImage().pixelColor(37, 36), QColor(0, 0, 0));
-        // The box goes on working.
-        QVERIFY(box.loadPicture("f2.bmp"));
+        QVERIFY(box.loadPicture("whole.bmp"));
+        QCOMPARE(box.picture().size(), QSize(792, 573));
+        QCOMPARE(box.picture().pixelColor(300, 0), QColor(Qt::blue));
+        QCOMPARE(box.picture().pixelColor(300, 1), QColor(Qt::red));
+        // Pictures drawn for a screen of twice the pixels may be twice the size.
+        QCOMPARE(bitmap_file::decode(runLengthBitmap(1584, 1146), bitmap_file::largestPicture(2)).size(),
+                 QSize(1584, 1146));
+    }
+
+    // Whatever stands under a picture's name, the load returns at once: a pipe is not waited
+    // on, a device is not read without end, a folder is not a picture.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"pipe", "folder", "link to /dev/zero", "link to /dev/urandom", "link to a pipe",
+                                 "link to a folder"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir here(QDir::currentPath() + "/special-XXXXXX");
+        const QString name = QDir(QDir::currentPath()).relativeFilePath(here.filePath("odd.bmp"));
+        const QString aside = here.filePath("aside");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(qPrintable(name), 0644), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(name));
+        else if (kind == "link to a pipe")
+            QVERIFY(::mkfifo(qPrintable(aside), 0644) == 0 && QFile::link(aside, name));
+        else if (kind == "link to a folder")
+            QVERIFY(QDir().mkdir(aside) && QFile::link(aside, name));
+        else
+            QVERIFY(QFile::link(kind.mid(8), name));
+        expectRefused(name);
     }
 };
 

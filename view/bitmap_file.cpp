@@ -1,5 +1,7 @@
 #include "view/bitmap_file.h"
 
+#include "view/box_places.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -14,6 +16,8 @@ quint16 u16(const uchar* b, int at) { return qFromLittleEndian<quint16>(b + at);
 
 constexpr quint32 Uncompressed = 0;
 constexpr quint32 BitFields = 3;
+constexpr int FileHeader = 14;
+constexpr int LargestInfoHeader = 124;
 
 // What the headers say, once they have been found to fit the file.
 struct Layout {
@@ -23,15 +27,14 @@ struct Layout {
     qint64 infoSize = 0, pixelOffset = 0, stride = 0;
 };
 
-const char* readLayout(const uchar* bytes, qsizetype size, Layout& l, int maxSide = MaxSide)
+const char* readLayout(const uchar* bytes, qsizetype size, QSize largest, Layout& l)
 {
-    constexpr int FileHeader = 14;
     if (size < FileHeader + 12 || bytes[0] != 'B' || bytes[1] != 'M')
         return "not a bitmap";
     const qint64 declaredSize = u32(bytes, 2);
     l.pixelOffset = u32(bytes, 10);
     l.infoSize = u32(bytes, 14);
-    if (l.infoSize != 12 && (l.infoSize < 40 || l.infoSize > 124))
+    if (l.infoSize != 12 && (l.infoSize < 40 || l.infoSize > LargestInfoHeader))
         return "unknown bitmap header";
     if (size < FileHeader + l.infoSize)
         return "truncated header";
@@ -49,8 +52,10 @@ const char* readLayout(const uchar* bytes, qsizetype size, Layout& l, int maxSid
     }
     l.topDown = height < 0;
     height = l.topDown ? -height : height;
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide)
+    if (width <= 0 || height <= 0)
         return "implausible size";
+    if (width > largest.width() || height > largest.height())
+        return "larger than the game's window";
     const int bpp = l.bitsPerPixel;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         return "unknown pixel depth";
@@ -93,11 +98,22 @@ QImage fail(QString* whyNot, const char* reason)
 
 } // namespace
 
-QImage decode(const QByteArray& bytes, QString* whyNot, int scale)
+QSize largestPicture(int scale)
+{
+    const tessaro::PixelRect window = tessaro::toPixels(tessaro::MainWindowArea);
+    return QSize(window.width, window.height) * scale;
+}
+
+qsizetype largestFile(QSize picture)
+{
+    return FileHeader + LargestInfoHeader + 256 * 4 + qsizetype(picture.width()) * picture.height() * 4;
+}
+
+QImage decode(const QByteArray& bytes, QSize largest, QString* whyNot)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     Layout l;
-    if (const char* reason = readLayout(data, bytes.size(), l, MaxSide * scale))
+    if (const char* reason = readLayout(data, bytes.size(), largest, l))
         return fail(whyNot, reason);
 
     // The game's own pictures are plain 24- or 32-bit bitmaps: convert those directly, which
@@ -118,7 +134,7 @@ QImage decode(const QByteArray& bytes, QString* whyNot, int scale)
 QImage inPlace(const uchar* bytes, qsizetype size)
 {
     Layout l;
-    if (readLayout(bytes, size, l) || l.bitsPerPixel != 32 || !l.topDown)
+    if (readLayout(bytes, size, LargestStored, l) || l.bitsPerPixel != 32 || !l.topDown)
         return {};
     QImage::Format format = QImage::Format_Invalid;
     if (l.compression == Uncompressed) {

@@ -8,6 +8,9 @@
 
 namespace tessaro {
 
+// The main window's client area, 792 by 573 pixels.
+inline constexpr TwipsRect MainWindowArea{0, 0, 11880, 8595};
+
 // The sixteen boxes that draw the block.
 enum class BlockBox { c11, c12, c13, c21, c22, c23, c31, c32, c33, xc11, xc12, xc13, xc14, xc24, xc34, xc44 };
 constexpr int BlockBoxCount = 16;

@@ -25,7 +25,7 @@ QImage read(const QString& name, int scale)
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         image = bitmap_file::inPlace(resource.data(), resource.size());
     if (image.isNull())
-        image = bitmap_file::decode(resource.uncompressedData(), nullptr, scale);
+        image = bitmap_file::decode(resource.uncompressedData(), bitmap_file::LargestStored);
     image.setDevicePixelRatio(scale);
     decoded.insert(name, image);
     return image;

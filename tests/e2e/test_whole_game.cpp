@@ -9,6 +9,7 @@
 // read face by face from the pictures drawn at twice the size, the inspector, and Quit.
 #include "audio_ear.h"
 #include "face_probes.h"
+#include "window_places.h"
 #include "x_display.h"
 
 #include "model/board.h"
@@ -33,29 +34,8 @@ using namespace tessaro;
 
 namespace {
 
-// Places on the windows, in twips as the layout gives them.
-constexpr QSize WelcomeSize(800, 600);
-constexpr QSize MainSize(792, 573);
-constexpr QSize CongratSize(272, 157);
-constexpr QSize BestTimesSize(325, 315);
-
-constexpr TwipsRect LoadTheGame{7560, 7560, 1935, 255};
-constexpr TwipsRect NewGame{9835, 7680, 1530, 255};
-constexpr TwipsRect Practice{10320, 7320, 1045, 255};
-constexpr TwipsRect Quit{9360, 8040, 2015, 255};
-constexpr TwipsRect Mute{7920, 8079, 1188, 229};
-constexpr TwipsRect Indicate{6930, 1129, 3960, 255};
-constexpr TwipsRect Result{5019, 1200, 1935, 495};
-constexpr TwipsRect NameBox{840, 1080, 2655, 375};
-constexpr TwipsRect NameOk{2400, 1800, 1095, 255};
 // Covered by Start alone: left of Practice, above New Game.
 constexpr QPoint StartOnly(678, 500);
-
-QRect pixels(TwipsRect t)
-{
-    const PixelRect p = toPixels(t);
-    return {p.x, p.y, p.width, p.height};
-}
 
 // Each arrow shows the picture of the way it turns its line.
 const char* arrowPicture(TurnCommand c)

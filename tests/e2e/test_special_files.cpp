@@ -1,0 +1,159 @@
+// Whatever stands under the names of the game's pictures and of its best-times file (a pipe, a
+// device, a folder, or a link to one of them), the real program on a real display loads its
+// windows, goes on answering clicks, and ends on Quit.
+//
+// It runs its own Xvfb, so that no other test's windows stand in the way of its clicks.
+#include "window_places.h"
+#include "x_display.h"
+
+#include "view/box_places.h"
+#include "view/picture_names.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+using namespace tessaro;
+
+namespace {
+
+// Every name the game reads a picture or its table from.
+QStringList namesTheGameReads()
+{
+    QStringList names{QStringLiteral("bestscores")};
+    for (const auto& list : {allBlockPictureNames(), allInspectorPictureNames()})
+        for (const std::string& name : list)
+            names << QString::fromStdString(name);
+    return names;
+}
+
+// Puts `kind` under `name`; links lead to one thing of that kind made aside.
+bool makeSpecial(const QString& kind, const QDir& game, const QString& name)
+{
+    const QString path = game.filePath(name);
+    const QString aside = game.filePath(QStringLiteral("../aside"));
+    if (kind == "pipe")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "link to a pipe")
+        return (QFileInfo::exists(aside) || ::mkfifo(QFile::encodeName(aside).constData(), 0644) == 0)
+            && QFile::link(aside, path);
+    if (kind == "link to a folder")
+        return (QFileInfo::exists(aside) || QDir().mkdir(aside)) && QFile::link(aside, path);
+    return QFile::link(kind.mid(QStringLiteral("link to ").size()), path);
+}
+
+} // namespace
+
+class TestSpecialFiles : public QObject {
+    Q_OBJECT
+
+    QProcess m_xvfb;
+    std::optional<XDisplay> m_x;
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        // Xvfb picks a free display and names it on its standard output once it takes clients.
+        m_xvfb.setChildProcessModifier(dieWithTheTest);
+        // Without -noreset the server starts afresh each time its last client leaves, and a game
+        // starting at that moment may find no display.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+        QVERIFY2(m_xvfb.waitForStarted(5000), qPrintable(m_xvfb.errorString()));
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && clock.elapsed() < 20000 && m_xvfb.waitForReadyRead(1000))
+            number += m_xvfb.readAllStandardOutput();
+        QVERIFY2(number.contains('\n'), "Xvfb named no display");
+        m_x.emplace(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(5000);
+    }
+
+    void theGameAnswersAndQuits_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"pipe", "folder", "link to /dev/zero", "link to /dev/urandom", "link to a pipe",
+                                 "link to a folder"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void theGameAnswersAndQuits()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("game") && QDir(dir.path()).mkpath("run"));
+        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QDir game(dir.filePath("game"));
+        // The program and the sounds are the build's own; every picture and the table are not.
+        const QDir built(QStringLiteral(TESSARO_GAME_DIR));
+        for (const char* file : {"tessaro", "Seetch.wav", "shufll.wav"})
+            QVERIFY(QFile::link(built.filePath(file), game.filePath(file)));
+        for (const QString& name : namesTheGameReads())
+            QVERIFY2(makeSpecial(kind, game, name), qPrintable(name));
+
+        QProcess program;
+        QProcessEnvironment env = m_x->environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+        env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-audio-server"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(game.path());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setChildProcessModifier(dieWithTheTest);
+        program.start(game.filePath("tessaro"), {});
+        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        const auto kill = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(5000);
+        });
+
+        const auto welcome = m_x->waitForWindow("Tessaro", WelcomeSize, 20000);
+        QVERIFY2(welcome, qPrintable("no welcome window; the game said: " + QString::fromLocal8Bit(program.readAll().left(2000))));
+        m_x->click(welcome->geometry.topLeft() + pixels(LoadTheGame).center());
+        const auto main = m_x->waitForWindow("Tessaro", MainSize, 10000);
+        QVERIFY2(main, "no main window: the best-times file held up its load");
+        const QPoint at = main->geometry.topLeft();
+
+        // Practice loads every box of the block, a cube click the inspector, a turn both
+        // again; the Best Times window, asked for last, can only come once all that is done.
+        m_x->click(at + pixels(Practice).center());
+        m_x->click(at + pixels(placeOf(BlockBox::c22).twips).center());
+        m_x->click(at + pixels({8203, 2353, 1095, 585}).center()); // up1
+        m_x->click(at + pixels(BestTimesButton).center());
+        QVERIFY2(m_x->waitForWindow("Best Times", BestTimesSize, 10000), "the game stopped answering");
+
+        // A game held up by a file never ends; one that answers ends in a fraction of a second,
+        // and more only when the shared machine is busy, so the wait is generous and the time
+        // is reported rather than judged.
+        QElapsedTimer sinceQuit;
+        m_x->click(at + pixels(Quit).center());
+        sinceQuit.start();
+        QVERIFY2(program.waitForFinished(10000), "Quit did not end the game");
+        qInfo("Quit ended the game in %lld ms", sinceQuit.elapsed());
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray said = program.readAll();
+        QVERIFY2(said.contains("tessaro: cannot show picture f1.bmp: not a regular file\n"), said.left(2000).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpecialFiles)
+#include "test_special_files.moc"
