@@ -1,7 +1,8 @@
 # The game's own controls.
-tessaro_add_test(test_picture_box SOURCES test_picture_box.cpp stderr_capture.h UI)
+tessaro_add_test(test_picture_box SOURCES test_picture_box.cpp bitmap_fixture.h stderr_capture.h UI)
 # Screens with more pixels than the window: two to one, and one and a half.
-tessaro_add_test(test_picture_box_scaled SOURCES test_picture_box_scaled.cpp stderr_capture.h window_fixture.h UI
+tessaro_add_test(test_picture_box_scaled SOURCES test_picture_box_scaled.cpp bitmap_fixture.h stderr_capture.h
+                 window_fixture.h UI
                  ENVIRONMENT QT_SCALE_FACTOR=2)
 add_test(NAME test_picture_box_scaled_1_5 COMMAND test_picture_box_scaled)
 set_tests_properties(test_picture_box_scaled_1_5 PROPERTIES

@@ -1,5 +1,6 @@
 // Picture boxes on a screen with more than one pixel to a window pixel: run at QT_SCALE_FACTOR=2
 // and at 1.5 (tests/controls.cmake).
+#include "bitmap_fixture.h"
 #include "stderr_capture.h"
 #include "window_fixture.h"
 
@@ -48,13 +49,6 @@ QImage checkerboard(QSize size)
 }
 
 void save(const QImage& image, const QString& name) { QVERIFY(image.save(name, "BMP")); }
-
-void write(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 } // namespace
 
@@ -137,6 +131,7 @@ private slots:
         }
         truncated.chop(500);
         QTest::newRow("truncated") << truncated;
+        QTest::newRow("wider than twice the window") << runLengthBitmap(2 * 792 + 1, 2 * 573);
     }
     void aMissingOrUnusableDoubleSizeFileFallsBackSilently()
     {
@@ -145,9 +140,7 @@ private slots:
             QFile::remove("dl3@2x.bmp");
             if (!twiceTheSize.isEmpty())
                 write("dl3@2x.bmp", twiceTheSize);
-            QImage small(60, 30, QImage::Format_RGB32);
-            small.fill(Qt::yellow);
-            save(small, "dl3.bmp");
+            write("dl3.bmp", bitmapBytes({60, 30}, Qt::yellow));
 
             PictureBox box("demortarrow");
             box.setSizing(PictureBox::Sizing::Fit);
@@ -169,6 +162,19 @@ private slots:
             QVERIFY(!loaded);
             QCOMPARE(failed.count('\n'), 1);
             QVERIFY2(failed.contains("dl3.bmp") && !failed.contains("@2x"), qPrintable(failed));
+        });
+    }
+
+    // A picture drawn at twice the size may be up to twice the window's size either way.
+    void aDoubleSizePictureMayBeTwiceTheWindow()
+    {
+        inOwnFolder([&] {
+            write("paper@2x.bmp", runLengthBitmap(2 * 792, 2 * 573));
+            PictureBox box("backgame");
+            box.resize(792, 573);
+            QVERIFY(box.loadPicture("paper.bmp"));
+            QCOMPARE(box.pictureName(), QString("paper@2x.bmp"));
+            QCOMPARE(box.picture().deviceIndependentSize(), QSizeF(792, 573));
         });
     }
 
