@@ -9,6 +9,7 @@ packages=(
   libsndfile1-dev
   fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
+  qt6-wayland weston libweston-10-dev
   pulseaudio pulseaudio-utils
   libfiu-dev fiu-utils
   desktop-file-utils appstream

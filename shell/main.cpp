@@ -1,3 +1,4 @@
+#include "controls/wayland_frames.h"
 #include "shell/fonts.h"
 #include "shell/startup.h"
 #include "view/stored_picture.h"
@@ -12,6 +13,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setWindowIcon(programIcon());
+    // The installed desktop entry's name: a Wayland compositor takes the icon from there.
+    QApplication::setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
+    if (onWayland())
+        refuseUnofferedMaximise(app);
     // Whatever sets no font of its own (a tooltip, a text box before its font is set) takes the
     // main window's, instead of loading the desktop's as well.
     QApplication::setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));

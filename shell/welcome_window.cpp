@@ -2,6 +2,7 @@
 
 #include "controls/picture_box.h"
 #include "controls/place.h"
+#include "controls/wayland_frames.h"
 #include "shell/fonts.h"
 #include "shell/welcome_slide.h"
 #include "view/twips.h"
@@ -14,8 +15,9 @@
 
 using namespace tessaro;
 
+// A caption and nothing else: no button, no window menu.
 WelcomeWindow::WelcomeWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, keepButtonless(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
 {
     setObjectName(QStringLiteral("welcome"));
     setWindowTitle(QStringLiteral("Tessaro"));

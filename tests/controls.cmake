@@ -1,5 +1,6 @@
 # The game's own controls.
 tessaro_add_test(test_picture_box SOURCES test_picture_box.cpp bitmap_fixture.h stderr_capture.h UI)
+tessaro_add_test(test_wayland_frames SOURCES test_wayland_frames.cpp UI)
 # Screens with more pixels than the window: two to one, and one and a half.
 tessaro_add_test(test_picture_box_scaled SOURCES test_picture_box_scaled.cpp bitmap_fixture.h stderr_capture.h
                  window_fixture.h UI

@@ -1,0 +1,23 @@
+# The real program as a Wayland client, on a headless weston that the test starts itself. The
+# headless back end has no input devices: a small weston module of the test's gives it a pointer.
+pkg_check_modules(WESTON IMPORTED_TARGET libweston-10)
+if(WESTON_FOUND)
+  add_library(tessaro_weston_clicks MODULE e2e/weston_clicks.cpp)
+  target_compile_options(tessaro_weston_clicks PRIVATE -Wall -Wextra)
+  target_link_libraries(tessaro_weston_clicks PRIVATE PkgConfig::WESTON)
+  set_target_properties(tessaro_weston_clicks PROPERTIES PREFIX "")
+
+  tessaro_add_test(test_wayland SOURCES
+    e2e/test_wayland.cpp
+    e2e/weston_desk.cpp e2e/weston_desk.h
+    e2e/window_places.h
+    e2e/x_display.cpp e2e/x_display.h
+    UI LABELS e2e)
+  target_compile_definitions(test_wayland PRIVATE
+    TESSARO_GAME_DIR="${TESSARO_GAME_DIR}"
+    TESSARO_DESKTOP_ENTRY="${TESSARO_DESKTOP_ENTRY}"
+    TESSARO_WESTON_CLICKS="$<TARGET_FILE:tessaro_weston_clicks>")
+  add_dependencies(test_wayland tessaro tessaro_weston_clicks)
+else()
+  message(WARNING "libweston-10-dev missing (scripts/setup.sh installs it): no Wayland test")
+endif()
