@@ -1,10 +1,12 @@
 #include "controls/picture_box.h"
 
+#include "controls/accessibility.h"
 #include "controls/box_border.h"
 #include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 #include "view/picture_names.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +19,18 @@ PictureBox::LoadObserver& loadObserver()
 {
     static PictureBox::LoadObserver observer;
     return observer;
+}
+
+AccessibleKind readingOf(const QWidget* control)
+{
+    switch (static_cast<const PictureBox*>(control)->reading()) {
+    case PictureBox::Reading::Button:
+        return {QAccessible::Button, [](QWidget* box) { static_cast<PictureBox*>(box)->pressAsClick(); }};
+    case PictureBox::Reading::Picture: return {QAccessible::Graphic};
+    case PictureBox::Reading::Decoration: break;
+    }
+    // A filler: screen readers pass over one without a name.
+    return {QAccessible::Client};
 }
 
 // A bitmap from the working directory, refused when it could not be one of the game's
@@ -51,6 +65,8 @@ PictureBox::PictureBox(const QString& name, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(name);
+    static const bool readable = (readAs("PictureBox", readingOf), true);
+    Q_UNUSED(readable);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -159,6 +175,19 @@ void PictureBox::paintEvent(QPaintEvent*)
             p.drawImage(0, 0, m_picture);
     }
     paintBoxBorder(p, rect(), m_borderStyle, m_appearance);
+}
+
+void PictureBox::pressAsClick()
+{
+    // Through the event system, so that whatever watches the player's clicks sees this one,
+    // and a disabled box drops it as it drops the mouse's.
+    const QPointF centre = QRectF(rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -18,6 +18,10 @@ public:
         Tile  // the picture repeats over the whole box
     };
 
+    // What the box is to a screen reader: plain paper and shading it passes over, a picture it
+    // names, or something to press (an arrow, a cube) that it can also press.
+    enum class Reading { Decoration, Picture, Button };
+
     explicit PictureBox(const QString& name, QWidget* parent = nullptr);
 
     void setBackColor(const QColor& color);
@@ -47,6 +51,12 @@ public:
     // The file name last read; empty while a stored picture or none is shown.
     QString pictureName() const { return m_pictureName; }
 
+    void setReading(Reading reading) { m_reading = reading; }
+    Reading reading() const { return m_reading; }
+    // A press asked for by assistive technology: a press and a release at the box's centre, as
+    // the mouse makes them, and so nothing while the box is disabled.
+    void pressAsClick();
+
     // Lets tests see every read from disk, in order, by the name the box read.
     using LoadObserver = std::function<void(const PictureBox* box, const QString& fileName)>;
     static void setLoadObserver(LoadObserver observer);
@@ -72,6 +82,7 @@ private:
 
     QColor m_backColor = Qt::white;
     Sizing m_sizing = Sizing::Clip;
+    Reading m_reading = Reading::Decoration;
     QSize m_place;
     int m_borderStyle = 0;
     int m_appearance = 0;

@@ -20,6 +20,7 @@ void Thegame::counterTick()
         result->setBackColor(QColor(200, 10, 10));
         result->setBorderStyle(0);
         result->setText(QStringLiteral("Game over"));
+        result->setAccessibleName(result->text());
         setArrowsEnabled(false, PhaseArrowOrder);
         return;
     }

@@ -17,6 +17,7 @@ void Thegame::ShowSolvedResult()
     result->setBackColor(QColor(255, 100, 180));
     result->setBorderStyle(1);
     result->setText(QStringLiteral("Well done"));
+    result->setAccessibleName(result->text());
     if (m_state.elapsedSeconds < TenthBestTime)
         OpenNameEntry();
 }

@@ -1,6 +1,7 @@
 #include "scores/best_times_windows.h"
 
 #include "controls/command_button.h"
+#include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
 #include "controls/switching.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <cstdio>
@@ -76,6 +78,7 @@ congrat::congrat(Thegame* game)
     bestrecord->setBorderStyle(1);
     bestrecord->setAppearance(1);
     bestrecord->setMaxLength(20);
+    bestrecord->setAccessibleName(QStringLiteral("Your name"));
     // A name may be typed in any script: other fonts fill in what this one lacks.
     QFont typed = bestrecord->font();
     typed.setStyleStrategy(QFont::PreferDefault);
@@ -85,6 +88,8 @@ congrat::congrat(Thegame* game)
     place(okrecord, {2400, 1800, 1095, 255});
     okrecord->setFont(buttonFont());
     connect(okrecord, &QPushButton::clicked, this, &congrat::okrecordClick);
+    // Return in the name box is a click on OK.
+    connect(bestrecord, &QLineEdit::returnPressed, okrecord, [this] { clickByKey(okrecord); });
 
     // Below the name, beside OK: a failed save is said where the name was given.
     notsaved = new QLabel(this);
@@ -123,6 +128,14 @@ void congrat::closeEvent(QCloseEvent* event)
     emit unloaded();
 }
 
+void congrat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 besttime::besttime()
     : QWidget(nullptr, Qt::Window)
 {
@@ -148,6 +161,8 @@ besttime::besttime()
             box->setBorderStyle(0);
             box->setBackColor(menu);
         }
+        name->setAccessibleName(QStringLiteral("Place %1, name").arg(k));
+        time->setAccessibleName(QStringLiteral("Place %1, time").arg(k));
         Text[k - 1] = name;
         Text[9 + k] = time;
     }
@@ -195,6 +210,14 @@ void besttime::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit unloaded();
+}
+
+void besttime::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        clickByKey(okscores);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 namespace best_times_windows {

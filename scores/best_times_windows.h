@@ -38,6 +38,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape: as the close box, nothing recorded.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<Thegame> m_game;
@@ -64,6 +66,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape: as OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();

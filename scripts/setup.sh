@@ -14,6 +14,7 @@ packages=(
   libfiu-dev fiu-utils
   desktop-file-utils appstream
   valgrind libxcb-damage0-dev libxcb-xtest0-dev
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "shell/keys_slide.h"
 
+#include "controls/accessibility.h"
 #include "shell/fonts.h"
+#include "view/spoken.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -80,6 +82,12 @@ void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, dou
     *bottom = used.bottom();
 }
 
+// To a screen reader the slide is a picture read out by its texts; a press shows the next.
+AccessibleKind slideReading(const QWidget*)
+{
+    return {QAccessible::Graphic, [](QWidget* show) { static_cast<KeysShow*>(show)->advance(); }};
+}
+
 } // namespace
 
 const QList<KeysBuild>& keysBuilds()
@@ -95,7 +103,9 @@ const QList<KeysBuild>& keysBuilds()
         {QStringLiteral("Play from the keyboard"),
          QStringLiteral("Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
                         "Z X C turn them right. In practice, H shows the next move of a shortest "
-                        "solution and Shift+H plays it through.")},
+                        "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
+                        "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
+                        "closes.")},
     };
     return builds;
 }
@@ -136,12 +146,26 @@ KeysShow::KeysShow(QWidget* parent)
     , m_fade(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("keyyshow"));
+    static const bool readable = (readAs("KeysShow", slideReading), true);
+    Q_UNUSED(readable);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Keys"));
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
     m_fade->setDuration(400);
     m_fade->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_fade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void KeysShow::showBuilds(int count)
+{
+    m_shownBuilds = count;
+    // A screen reader reads the slide as its texts.
+    QStringList shown;
+    for (int i = 0; i < count; ++i)
+        shown << keysBuilds()[i].heading + QStringLiteral(". ") + keysBuilds()[i].text;
+    describe(this, shown.join(QLatin1Char('\n')));
+    update();
 }
 
 void KeysShow::setBackColor(const QColor& color)
@@ -154,8 +178,7 @@ void KeysShow::activate()
 {
     m_fade->stop();
     m_playing = true;
-    m_shownBuilds = 0;
-    update();
+    showBuilds(0);
 }
 
 void KeysShow::advance()
@@ -165,10 +188,9 @@ void KeysShow::advance()
         return;
     }
     if (m_shownBuilds < keysBuilds().size()) {
-        ++m_shownBuilds;
         m_fade->stop();
         m_fade->start();
-        update();
+        showBuilds(m_shownBuilds + 1);
         return;
     }
     // The slide stays as it is, every key on it, until the show is played again.

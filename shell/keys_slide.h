@@ -56,6 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showBuilds(int count);
+
     QColor m_backColor = Qt::white;
     bool m_playing = false;
     int m_shownBuilds = 0;

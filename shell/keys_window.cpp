@@ -6,6 +6,7 @@
 #include "view/twips.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 
 using namespace tessaro;
 
@@ -38,4 +39,12 @@ void stepyshow::load()
     setAutoFillBackground(true);
     keyyshow->setBackColor(cream);
     keyyshow->activate();
+}
+
+void stepyshow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }

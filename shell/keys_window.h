@@ -13,6 +13,10 @@ public:
 
     KeysShow* keyyshow = nullptr;
 
+protected:
+    // Escape: as the close box.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void load();
 };

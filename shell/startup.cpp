@@ -2,6 +2,7 @@
 
 #include "shell/thegame.h"
 #include "shell/welcome_window.h"
+#include "sound/sound_back_end.h"
 
 #include <QApplication>
 
@@ -9,6 +10,16 @@ Startup::Startup()
     : m_welcome(new WelcomeWindow)
 {
     connect(m_welcome, &WelcomeWindow::continuePressed, this, &Startup::continueToGame);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Startup::end);
+}
+
+void Startup::end()
+{
+    // However the program was asked to end, its sound streams are let go of before the event
+    // loop returns: past it, the exit handlers shut the audio system down, which must find no
+    // stream still open. The main window takes its two sound devices with it.
+    delete m_game.data();
+    sound_back_end::releaseStreams();
 }
 
 Startup::~Startup()

@@ -26,6 +26,9 @@ signals:
     void finished();
 
 private:
+    // The program is ending (Quit, the close box, the end of the session).
+    void end();
+
     WelcomeWindow* m_welcome;
     QPointer<Thegame> m_game;
 };

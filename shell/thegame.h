@@ -160,8 +160,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ctrl+N, Ctrl+P, Ctrl+Q and F1 (shell/desktop_keys.cpp); false for any other key.
+    bool desktopKey(const QKeyEvent* event);
     void buildControls();
     void connectEvents();
+    void nameControls(); // shell/thegame_accessibility.cpp
     void shuffleStep(QTimer* self, QTimer* other, tessaro::TurnCommand (*moveFor)(int));
     void endShuffle();
     void prepareSolverInBackground(std::function<void()> then);

@@ -59,6 +59,7 @@ Thegame::Thegame(QWidget* parent)
     // The keyboard plays the arrows wherever the pointer is.
     setFocusPolicy(Qt::StrongFocus);
     buildControls();
+    nameControls();
     connectEvents();
 }
 

@@ -19,4 +19,8 @@ inline constexpr const char* FileName = "tessaro-sound.so";
 // A sound output for the wave file, or null (no back end, no output device, no readable file).
 std::unique_ptr<SoundOutput> open(const QString& fileName);
 
+// Lets go of the streams of every output destroyed so far, at once; for the program's end,
+// once its event loop has stopped. Nothing to do if no device ever opened.
+void releaseStreams();
+
 } // namespace sound_back_end

@@ -94,11 +94,10 @@ void SoundDevice::halt()
 {
     if (!m_playing)
         return;
-    const qint64 heard = heardBytes();
+    // What the server already holds still plays, so the position stays where the stream stops.
     m_playing = false;
     m_watch->stop();
     m_output->stop();
-    m_output->moveTo(heard);
 }
 
 void SoundDevice::watchPlayback()
@@ -106,19 +105,19 @@ void SoundDevice::watchPlayback()
     if (!m_playing)
         return;
     const qint64 size = m_output->size();
-    const bool allTaken = m_output->at() >= size;
-    const bool drained = allTaken && heardBytes() >= size;
-    // Should the server never report the last bytes played, the clock decides.
+    const bool drained = m_output->at() >= size && heardBytes() >= size;
+    // Should the server not take the sound, or not report it played, the clock decides: the
+    // stream is cut off, and the next play starts a new one.
     const qint64 dueMs = (size - m_playedFrom) * 1000 / m_output->bytesPerSecond() + kOverdueMs;
-    const bool overdue = allTaken && m_clock.elapsed() > dueMs;
+    const bool overdue = m_clock.elapsed() > dueMs;
     if (!drained && !overdue && !m_output->stopped())
         return;
-    // The whole sound has been played (or the server is gone): still, at the end. A stream
-    // that played out stays open for the next play.
+    // The whole sound has been played (or its time is up, or the server is gone): still, at
+    // the end. A stream that played out stays open for the next play.
     m_playing = false;
     m_watch->stop();
     if (!drained)
-        m_output->stop();
+        m_output->cutOff();
     m_output->moveTo(size);
     emit finished();
 }

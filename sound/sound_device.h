@@ -52,7 +52,7 @@ private:
     void tell(const char* command);
     // Bytes of the sound that the audio server has played by now.
     qint64 heardBytes() const;
-    // Ends playback; the position becomes what has actually been heard.
+    // Ends playback where the stream has got to: the server plays what it already holds.
     void halt();
     void watchPlayback();
 

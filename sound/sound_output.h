@@ -20,17 +20,25 @@ public:
     virtual void moveTo(qint64 at) = 0;
 
     // Streams from `at` on and returns at once; false when the audio server refused at once.
+    // The stream to the server is made on the first start and kept for the next ones.
     virtual bool start() = 0;
-    // Cuts the stream off; what the server still holds is dropped. A stream that has played
-    // to the end need not be stopped: it waits, idle, for the next start.
+    // Hands the server no more of the sound; what it already holds, a fraction of a second,
+    // still plays. The stream waits, open, for the next start.
     virtual void stop() = 0;
+    // Closes the stream, dropping what the server holds; the next start makes a new one. For
+    // a stream that stopped taking the sound.
+    virtual void cutOff() = 0;
     // Bytes handed to the audio server but not yet played.
     virtual qint64 queued() const = 0;
-    // The server has stopped taking the sound: it went away, or the stream was stopped.
+    // The server has stopped taking the sound: it went away, or the stream was cut off.
     virtual bool stopped() const = 0;
 };
 
-// The back end's entry point: the wave file decoded (a local path, as the file system spells
-// it) and the default audio output claimed for it; null with no output device, or a file that
-// cannot be read or played.
+// The back end's entry points. The first: the wave file decoded (a local path, as the file
+// system spells it) and the default audio output claimed for it; null with no output device,
+// or a file that cannot be read or played, which it names on standard error.
 extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName);
+// The second: the streams of the outputs already destroyed are let go of now rather than from
+// the event loop. Called once the event loop has stopped, before the program ends: the audio
+// system must not be shut down with a stream still open.
+extern "C" void tessaro_release_sound_streams();

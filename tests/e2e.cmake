@@ -3,6 +3,7 @@
 # so that the other tests' sounds never reach its recording, and can run beside them.
 tessaro_add_test(test_whole_game SOURCES
   e2e/test_whole_game.cpp
+  e2e/game_folder.h
   e2e/window_places.h
   e2e/x_display.cpp e2e/x_display.h
   e2e/face_probes.cpp e2e/face_probes.h
@@ -37,3 +38,23 @@ tessaro_add_test(test_special_files SOURCES
 target_link_libraries(test_special_files PRIVATE Qt6::Gui)
 target_compile_definitions(test_special_files PRIVATE TESSARO_GAME_DIR="${TESSARO_GAME_DIR}")
 add_dependencies(test_special_files tessaro)
+
+# A screen reader's view of the real program: the accessible tree read through AT-SPI from
+# outside, on buses the test starts itself, on the same X display as the whole game.
+find_program(TESSARO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+tessaro_add_test(test_screen_reader SOURCES
+  e2e/test_screen_reader.cpp
+  e2e/game_folder.h
+  e2e/x_display.cpp e2e/x_display.h
+  LABELS e2e)
+target_compile_definitions(test_screen_reader PRIVATE
+  TESSARO_GAME_DIR="${TESSARO_GAME_DIR}"
+  TESSARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  TESSARO_SYSTEM_PYTHON="${TESSARO_SYSTEM_PYTHON}")
+target_link_libraries(test_screen_reader PRIVATE Qt6::Gui)
+add_dependencies(test_screen_reader tessaro)
+# Without a display or the AT-SPI packages it says so as a skip, not as a pass.
+set_tests_properties(test_screen_reader PROPERTIES TIMEOUT 180
+  SKIP_REGULAR_EXPRESSION "SKIP   : TestScreenReader::initTestCase")
+# Their windows would cover each other's on the one display.
+set_tests_properties(test_whole_game test_screen_reader PROPERTIES RESOURCE_LOCK tessaro_e2e_display)

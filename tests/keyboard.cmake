@@ -1,1 +1,2 @@
 tessaro_add_test(test_keyboard_and_hints SOURCES test_keyboard_and_hints.cpp window_fixture.h UI)
+tessaro_add_test(test_desktop_and_dialog_keys SOURCES test_desktop_and_dialog_keys.cpp window_fixture.h UI)

@@ -2,6 +2,7 @@
 // from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
 #include "controls/command_button.h"
 #include "controls/picture_box.h"
+#include "view/arrow_keys.h"
 #include "test_sound_support.h"
 
 #include <QFile>
@@ -15,10 +16,14 @@ namespace {
 using Ear = SinkRecorder;
 // From a command to its first sound on the monitor: the sink's and the recorder's latency.
 constexpr int OnsetMs = 250;
-// After a stop, what the server had already mixed may still come out for a moment.
+// After a stop, what the server already holds (at most its 80 ms buffer) still comes out.
 constexpr int TailMs = 150;
 
 double seconds(qint64 samples) { return double(samples) / Ear::Rate; }
+
+// The bursts go on in one window, row after row, as one player's fast play would.
+constexpr const char* BurstTest = "aTurnAfterABurstIsHeard";
+bool inBurstTest() { return qstrcmp(QTest::currentTestFunction(), BurstTest) == 0; }
 } // namespace
 
 class TestSoundListening : public QObject {
@@ -34,6 +39,17 @@ class TestSoundListening : public QObject {
         return QByteArray("peak ") + QByteArray::number(m_ear.peak(from, to));
     }
 
+    // The fortieth move comes next: the shuffle ends with it, and so does its sound, once the
+    // server has played what it held. The marks at the end and 600 ms later.
+    void endTheShuffle(qint64& ended, qint64& afterEnd)
+    {
+        m_game->stateForTest().shuffleCount = 39;
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_game->state().shuffling), 0, 2000);
+        ended = m_ear.mark();
+        afterEnd = m_ear.listen(600);
+        QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -45,6 +61,8 @@ private slots:
 
     void init()
     {
+        if (m_game && inBurstTest())
+            return;
         m_game = std::make_unique<Thegame>();
         showAndExpose(*m_game);
         m_game->SetUpSounds();
@@ -52,7 +70,13 @@ private slots:
         QVERIFY(m_game->effectsshufll->isOpen());
     }
 
-    void cleanup() { m_game.reset(); }
+    void cleanup()
+    {
+        if (!inBurstTest())
+            m_game.reset();
+    }
+
+    void cleanupTestCase() { m_game.reset(); }
 
     void aTurnIsHeardAsSoonAsTheWindowOpens()
     {
@@ -131,13 +155,86 @@ private slots:
                  qPrintable(QStringLiteral("onset %1 ms, next tick in %2 ms").arg(onset).arg(nextTickMs)));
         QVERIFY2(loud(unmuted, resumed), heard(unmuted, resumed));
 
-        // The fortieth move comes next: the sound stops with it though the file goes on.
-        g.stateForTest().shuffleCount = 39;
-        QTRY_COMPARE_WITH_TIMEOUT(int(g.state().shuffling), 0, 2000);
-        const qint64 ended = m_ear.mark();
-        const qint64 afterEnd = m_ear.listen(600);
-        QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
+        // The sound stops with the shuffle though the file goes on.
+        qint64 ended = 0, afterEnd = 0;
+        endTheShuffle(ended, afterEnd);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(filePeak("shufll.wav", seconds(ended - unmuted) + 0.15, seconds(afterEnd - unmuted)) >= Ear::LoudPeak);
+    }
+
+    // The shuffle's own timer restarts its sound while the turn sound is cut off and started
+    // again and again on the other device; afterwards each device is still heard.
+    void bothDevicesPlayOnAfterRunningTogether()
+    {
+        Thegame& g = *m_game;
+        g.newgameClick();
+        g.StartClick();
+        int restarts = 0;
+        qint64 lastRestart = -1;
+        const QObject counting;  // the count ends with this function
+        connect(g.repeatshuflsound, &QTimer::timeout, &counting, [&] {
+            ++restarts;
+            lastRestart = m_ear.mark();
+        });
+        // Two restarts of the shuffle sound (at 2.5 and 5 s) among quick turn sounds.
+        while (restarts < 2) {
+            g.RewindTurnSound();
+            g.PlayTurnSound();
+            QTest::qWait(80);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, 3, 4000);
+        const qint64 restarted = lastRestart;
+        const qint64 shuffleHeard = m_ear.listen(500);
+        QVERIFY2(loud(restarted, shuffleHeard), heard(restarted, shuffleHeard));
+
+        // Then a turn is heard alone.
+        qint64 ended = 0, afterEnd = 0;
+        endTheShuffle(ended, afterEnd);
+        if (QTest::currentTestFailed())
+            return;
+        clickThroughWindow(g.arrow(TurnCommand::rt3));
+        const qint64 turned = m_ear.mark();
+        const qint64 turnHeard = m_ear.listen(600);
+        QVERIFY2(loud(turned, turnHeard), heard(turned, turnHeard));
+    }
+
+    // A player who clicks or types fast cuts every turn sound off with the next one; a turn a
+    // second later is still heard. Only that last turn is measured.
+    void aTurnAfterABurstIsHeard_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<bool>("byKey");
+        for (const bool byKey : {false, true})
+            for (const int turns : {10, 30, 100})
+                for (const int apartMs : {10, 40, 80, 200})
+                    QTest::addRow("%d %s %d ms apart", turns, byKey ? "keys" : "clicks", apartMs)
+                        << turns << apartMs << byKey;
+    }
+    void aTurnAfterABurstIsHeard()
+    {
+        QFETCH(int, turns);
+        QFETCH(int, apartMs);
+        QFETCH(bool, byKey);
+        Thegame& g = *m_game;
+        if (!g.state().practice)
+            g.practiceClick();
+        const auto turn = [&](TurnCommand command) {
+            if (byKey)
+                QTest::keyClick(&g, Qt::Key(keyForCommand(command)));
+            else
+                clickThroughWindow(g.arrow(command));
+        };
+        for (int i = 0; i < turns; ++i) {
+            turn(i % 2 ? TurnCommand::dn2 : TurnCommand::up2);
+            QTest::qWait(apartMs);
+        }
+        m_ear.listen(1000);
+        turn(TurnCommand::lft1);
+        const qint64 turned = m_ear.mark();
+        const qint64 after = m_ear.listen(600);
+        QVERIFY2(loud(turned, after), heard(turned, after));
     }
 };
 

@@ -1,2 +1,3 @@
 tessaro_add_test(test_picture_names SOURCES test_picture_names.cpp)
 tessaro_add_test(test_block_view SOURCES test_block_view.cpp window_fixture.h UI)
+tessaro_add_test(test_spoken_text SOURCES test_spoken_text.cpp)

@@ -1,5 +1,6 @@
 // Twelve keys stand for the twelve arrows: pressing one is a press on its arrow, letting it
 // go is the release and the click, so a disabled arrow ignores its key as it ignores the mouse.
+// With Ctrl, Alt or Meta held a letter is no turn: Ctrl+Q is the desktop's Quit.
 #include "shell/thegame.h"
 
 #include "controls/picture_box.h"
@@ -11,8 +12,15 @@ using namespace tessaro;
 
 namespace {
 
+bool plain(const QKeyEvent* event)
+{
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 std::optional<TurnCommand> commandOf(const QKeyEvent* event)
 {
+    if (!plain(event))
+        return std::nullopt;
     const int key = event->key();
     if (key < 0x20 || key > 0x7e)
         return std::nullopt;
@@ -23,7 +31,9 @@ std::optional<TurnCommand> commandOf(const QKeyEvent* event)
 
 void Thegame::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_H) {
+    if (desktopKey(event))
+        return;
+    if (event->key() == Qt::Key_H && plain(event)) {
         if (!event->isAutoRepeat()) {
             if (event->modifiers() & Qt::ShiftModifier)
                 StartDemoSolve();

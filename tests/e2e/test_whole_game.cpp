@@ -9,6 +9,7 @@
 // read face by face from the pictures drawn at twice the size, the inspector, and Quit.
 #include "audio_ear.h"
 #include "face_probes.h"
+#include "game_folder.h"
 #include "window_places.h"
 #include "x_display.h"
 
@@ -266,14 +267,7 @@ private slots:
 
         // The game folder as the build leaves it, with no best times yet.
         QVERIFY(m_dir.isValid());
-        const QDir from(QStringLiteral(TESSARO_GAME_DIR));
-        QVERIFY(QDir(m_dir.path()).mkpath("game") && QDir(m_dir.path()).mkpath("run"));
-        QFile::setPermissions(m_dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // The program, its sound back end, the bitmaps (each at two sizes) and the waves.
-        const QStringList files = from.entryList({"tessaro", "tessaro-sound.so", "*.bmp", "*.wav"}, QDir::Files);
-        QCOMPARE(files.size(), 2 + 2 * 181 + 2);
-        for (const QString& f : files)
-            QVERIFY(QFile::copy(from.filePath(f), gameFile(f)));
+        QVERIFY2(copyGameFolder(QStringLiteral(TESSARO_GAME_DIR), m_dir.path(), &error), qPrintable(error));
 
         QProcessEnvironment env = m_x->environment();
         env.insert("QT_QPA_PLATFORM", "xcb");

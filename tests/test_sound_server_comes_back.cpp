@@ -1,0 +1,174 @@
+// The audio server goes away in the middle of a game and comes back: the game plays on in
+// silence meanwhile, and a turn is heard again once the server is back. The test runs an
+// audio server of its own, on a socket of its own, so that it can end it and start it again.
+#include "controls/command_button.h"
+#include "controls/picture_box.h"
+#include "test_sound_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace tessaro;
+
+namespace {
+
+constexpr const char* SinkName = "comeback_null";
+
+// A PulseAudio server with one null sink, started and ended at will on the same socket.
+class AudioServer {
+public:
+    ~AudioServer() { end(); }
+
+    QString address() const { return "unix:" + m_dir.filePath("native"); }
+    QString clientConfig() const { return m_dir.filePath("client.conf"); }
+
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return false;
+        QDir(m_dir.path()).mkpath("runtime");
+        QDir(m_dir.path()).mkpath("state");
+        QDir(m_dir.path()).mkpath("home");
+        QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(m_dir.filePath("server.pa"));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("load-module module-null-sink sink_name=%1 rate=44100 channels=2\n"
+                                    "load-module module-native-protocol-unix auth-anonymous=1 socket=%2\n"
+                                    "set-default-sink %1\n")
+                         .arg(SinkName, m_dir.filePath("native"))
+                         .toLocal8Bit());
+        config.close();
+        QFile client(clientConfig());
+        if (!client.open(QIODevice::WriteOnly))
+            return false;
+        client.write("autospawn = no\n");
+        client.close();
+        // The socket of a server that was killed is left behind.
+        QFile::remove(m_dir.filePath("native"));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", m_dir.path());
+        env.insert("PULSE_RUNTIME_PATH", m_dir.filePath("runtime"));
+        env.insert("PULSE_STATE_PATH", m_dir.filePath("state"));
+        env.insert("HOME", m_dir.filePath("home"));
+        m_server.setProcessEnvironment(env);
+        m_server.setProgram("pulseaudio");
+        m_server.setArguments({"--daemonize=no", "--exit-idle-time=-1", "--system=false", "--use-pid-file=no",
+                               "--disallow-exit", "--log-target=file:" + m_dir.filePath("log"), "-n", "-F",
+                               m_dir.filePath("server.pa")});
+        m_server.start();
+        if (!m_server.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            QProcess info;
+            QProcessEnvironment infoEnv = QProcessEnvironment::systemEnvironment();
+            infoEnv.insert("PULSE_SERVER", address());
+            infoEnv.insert("PULSE_CLIENTCONFIG", clientConfig());
+            info.setProcessEnvironment(infoEnv);
+            info.start("pactl", {"info"});
+            if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0)
+                return true;
+            if (m_server.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // Gone at once, as a server that crashes.
+    void end()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+};
+
+} // namespace
+
+class TestSoundServerComesBack : public QObject {
+    Q_OBJECT
+
+    AudioServer m_server;
+    std::unique_ptr<SinkRecorder> m_ear;
+
+    bool heardAfterTurn(Thegame& g, TurnCommand command)
+    {
+        clickThroughWindow(g.arrow(command));
+        const qint64 turned = m_ear->mark();
+        const qint64 after = m_ear->listen(700);
+        return m_ear->peak(turned, after) >= SinkRecorder::LoudPeak;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"pulseaudio", "pactl", "parec"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+        QVERIFY2(QFile::exists("Seetch.wav"), "the game folder has no turn sound");
+        QVERIFY2(m_server.start(), "the test's own audio server did not start");
+        // Before anything asks the audio system, so that the game and the ear both use it.
+        qputenv("PULSE_SERVER", m_server.address().toLocal8Bit());
+        qputenv("PULSE_CLIENTCONFIG", m_server.clientConfig().toLocal8Bit());
+        qputenv("TESSARO_PULSE_SINK", SinkName);
+        m_ear = std::make_unique<SinkRecorder>();
+        QVERIFY2(m_ear->start(), "parec could not record the null sink's monitor");
+    }
+
+    void aTurnIsHeardAgainOnceTheServerIsBack()
+    {
+        Thegame g;
+        showAndExpose(g);
+        g.SetUpSounds();
+        QVERIFY(g.effectsturn->isOpen());
+        g.practiceClick();
+        QVERIFY2(heardAfterTurn(g, TurnCommand::up1), "no turn heard before the server went away");
+
+        m_server.end();
+        m_ear.reset();
+        // Meanwhile the game plays on, silent, with Mute and Sound as ever.
+        for (int i = 0; i < 6; ++i) {
+            const Board before = g.state().board;
+            clickThroughWindow(g.arrow(i % 2 ? TurnCommand::lft2 : TurnCommand::rt2));
+            QVERIFY(g.state().board != before);
+            QTest::qWait(300);
+        }
+        clickThroughWindow(g.mutebuton);
+        clickThroughWindow(g.mutebuton);
+        QCOMPARE(g.mutebuton->text(), QString("Mute"));
+        clickThroughWindow(g.arrow(TurnCommand::dn3));
+
+        QVERIFY2(m_server.start(), "the test's own audio server did not start again");
+        m_ear = std::make_unique<SinkRecorder>();
+        QVERIFY2(m_ear->start(), "parec could not record the null sink's monitor");
+        // The audio system looks for its server again every three seconds; a turn after that
+        // is heard as it is.
+        QTest::qWait(3500);
+        bool heard = false;
+        for (int i = 0; i < 4 && !heard; ++i)
+            heard = heardAfterTurn(g, i % 2 ? TurnCommand::up3 : TurnCommand::dn3);
+        QVERIFY2(heard, "no turn heard after the server came back");
+
+        // And after Mute and Sound, as at any time.
+        clickThroughWindow(g.mutebuton);
+        clickThroughWindow(g.mutebuton);
+        QVERIFY(g.effectsturn->isOpen());
+        QVERIFY2(heardAfterTurn(g, TurnCommand::lft1), "no turn heard after Mute and Sound");
+    }
+
+    void cleanupTestCase() { m_ear.reset(); }
+};
+
+QTEST_MAIN(TestSoundServerComesBack)
+#include "test_sound_server_comes_back.moc"

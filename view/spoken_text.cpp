@@ -1,0 +1,115 @@
+#include "view/spoken_text.h"
+
+#include <array>
+
+namespace tessaro {
+
+namespace {
+
+PhraseValue number(int n) { return {PhraseValue::Kind::Number, n}; }
+PhraseValue color(FaceColor c) { return {PhraseValue::Kind::Color, c}; }
+
+} // namespace
+
+std::string_view colorName(FaceColor color)
+{
+    static constexpr std::array<std::string_view, 6> Names = {"magenta",     "blue",   "red",
+                                                              "light green", "yellow", "light cyan"};
+    return color >= 1 && color <= 6 ? Names[static_cast<size_t>(color - 1)] : std::string_view();
+}
+
+std::string spoken(const Phrase& phrase)
+{
+    std::string text;
+    const std::string_view p = phrase.pattern;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const size_t place = i + 1 < p.size() && p[i] == '%' ? size_t(p[i + 1] - '1') : phrase.values.size();
+        if (place >= phrase.values.size()) {
+            text += p[i];
+            continue;
+        }
+        const PhraseValue& v = phrase.values[place];
+        text += v.kind == PhraseValue::Kind::Number ? std::to_string(v.value) : std::string(colorName(v.value));
+        ++i;
+    }
+    return text;
+}
+
+Phrase arrowName(TurnCommand command)
+{
+    const TurnLine line = lineOf(command);
+    static constexpr std::array<std::string_view, 4> Patterns = {"Row %1 up", "Row %1 down", "Column %1 left",
+                                                                 "Column %1 right"};
+    return {Patterns[static_cast<size_t>(line.direction)], {number(line.index)}};
+}
+
+Phrase cubeName(CubePlace place)
+{
+    return {"Cube in row %1, column %2", {number(place.row), number(place.column)}};
+}
+
+Phrase blockBoxName(BlockBox box)
+{
+    const int n = static_cast<int>(box);
+    if (n < 9)
+        return cubeName(Board::Places[static_cast<size_t>(n)]);
+    switch (box) {
+    case BlockBox::xc14: return {"Top right edge of the block", {}};
+    case BlockBox::xc24:
+    case BlockBox::xc34:
+    case BlockBox::xc44: return {"Right side of the block", {}};
+    default: return {"Top of the block", {}};
+    }
+}
+
+Phrase cubeDescription(const Board& board, CubePlace place)
+{
+    const CubeOrientation pose = board.at(place);
+    if (!isPose(pose))
+        return {};
+    // The three-quarter view shows the top of row 1 only and the right of column 3 only.
+    const FaceColors& c = colorsOf(pose);
+    const bool top = place.row == 1, right = place.column == 3;
+    if (top && right)
+        return {"front %1, top %2, right %3", {color(c.front), color(c.top), color(c.right)}};
+    if (top)
+        return {"front %1, top %2", {color(c.front), color(c.top)}};
+    if (right)
+        return {"front %1, right %2", {color(c.front), color(c.right)}};
+    return {"front %1", {color(c.front)}};
+}
+
+Phrase inspectorName(InspectorBox box)
+{
+    switch (box) {
+    case InspectorBox::demo21: return {"Inspected cube", {}};
+    case InspectorBox::demo11: return {"Top face of the inspected cube", {}};
+    case InspectorBox::demo12: return {"Top and right faces of the inspected cube", {}};
+    case InspectorBox::demo2: return {"Right face of the inspected cube", {}};
+    case InspectorBox::demortarrow: return {"Left face of the inspected cube", {}};
+    case InspectorBox::demuparrow: return {"Bottom face of the inspected cube", {}};
+    case InspectorBox::demobkarrow: return {"Back face of the inspected cube", {}};
+    }
+    return {};
+}
+
+Phrase inspectorDescription(InspectorBox box, CubeOrientation pose)
+{
+    if (!isPose(pose))
+        return {};
+    const FaceColors& c = colorsOf(pose);
+    switch (box) {
+    case InspectorBox::demo21:
+        return {"front %1, back %2, top %3, bottom %4, left %5, right %6",
+                {color(c.front), color(c.back), color(c.top), color(c.bottom), color(c.left), color(c.right)}};
+    case InspectorBox::demo11: return {"%1", {color(c.top)}};
+    case InspectorBox::demo12: return {"top %1, right %2", {color(c.top), color(c.right)}};
+    case InspectorBox::demo2: return {"%1", {color(c.right)}};
+    case InspectorBox::demortarrow: return {"%1", {color(c.left)}};
+    case InspectorBox::demuparrow: return {"%1", {color(c.bottom)}};
+    case InspectorBox::demobkarrow: return {"%1", {color(c.back)}};
+    }
+    return {};
+}
+
+} // namespace tessaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/board.h"
+#include "view/box_places.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaro {
+
+// What a screen reader says for the block, the arrows and the inspector, in a player's words.
+// Every text is one whole phrase with numbered places (%1, %2, ...) and the values that fill
+// them, so that a phrase can be put into another language whole and its colour words apart.
+
+// One value in a phrase: a row or column number, or a face colour said as its colour word.
+struct PhraseValue {
+    enum class Kind { Number, Color };
+    Kind kind;
+    int value;
+    bool operator==(const PhraseValue&) const = default;
+};
+
+struct Phrase {
+    std::string_view pattern;
+    std::vector<PhraseValue> values;
+    bool operator==(const Phrase&) const = default;
+};
+
+// "magenta", "blue", "red", "light green", "yellow", "light cyan" for the colours 1..6.
+std::string_view colorName(FaceColor color);
+
+// The pattern with its places filled, numbers as digits and colours as colour words.
+std::string spoken(const Phrase& phrase);
+
+// "Row 1 up", "Column 3 right".
+Phrase arrowName(TurnCommand command);
+
+// "Cube in row 2, column 3".
+Phrase cubeName(CubePlace place);
+// A front face is named as its cube; the strips above and beside the block by their side.
+Phrase blockBoxName(BlockBox box);
+// The faces of that cube the block shows with their colours: the front always, the top in
+// row 1, the right in column 3, as in "front magenta, top yellow, right light cyan". An empty
+// phrase while the cube has no pose.
+Phrase cubeDescription(const Board& board, CubePlace place);
+
+// The inspector's boxes: the drawn cube and its parts, and the arrows at its hidden faces.
+Phrase inspectorName(InspectorBox box);
+// The colours a box shows for a cube in this pose; the drawn cube names all six faces.
+Phrase inspectorDescription(InspectorBox box, CubeOrientation pose);
+
+} // namespace tessaro
