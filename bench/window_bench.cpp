@@ -8,7 +8,9 @@
 //
 //   window_bench --game DIR/tessaro --reference PATH [--runs N] [--callgrind-runs N]
 //                [--turn-rounds N] [--memory-runs N] [--clock-seconds S] [--no-clock] [--trace]
-//                [--keep-counts DIR]
+//                [--keep-counts DIR] [--scale F]
+// --scale F expects both programs to run at QT_SCALE_FACTOR=F (scripts/bench.sh sets it), so
+// their windows, and every place clicked on them, are F times larger on the screen.
 // --trace prints every map and damage report to standard error, to see what "painted" means.
 // --keep-counts leaves each callgrind run's counts in DIR, for callgrind_annotate.
 #include <xcb/damage.h>
@@ -50,11 +52,17 @@ struct Rect {
     bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
-// Twips to pixels, as the game places its controls.
+// Screen pixels to a window pixel (--scale).
+double scale = 1;
+int onScreen(int windowPixels) { return int(std::lround(windowPixels * scale)); }
+Rect onScreen(const Rect& r) { return {onScreen(r.x), onScreen(r.y), onScreen(r.w), onScreen(r.h)}; }
+
+// Twips to window pixels, as the game places its controls.
 int px(int twips) { return (twips * 2 + 15) / 30; }
 Rect twips(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
-int centreX(const Rect& r) { return r.x + r.w / 2; }
-int centreY(const Rect& r) { return r.y + r.h / 2; }
+// A control's centre on the screen, from its window's corner.
+int centreX(const Rect& r) { return onScreen(r.x + r.w / 2); }
+int centreY(const Rect& r) { return onScreen(r.y + r.h / 2); }
 
 // The places a benchmark clicks, from the game's layout.
 const Rect LoadTheGame = twips(7560, 7560, 1935, 255);
@@ -368,7 +376,7 @@ public:
         if (trace)
             std::fprintf(stderr, "%12.3f exec %s\n", t0, program(game).c_str());
         Child child({program(game)}, m_gameDir, m_log);
-        const TopWindow& w = m_x.painted(game ? WelcomeW : ReferenceW, game ? WelcomeH : ReferenceH, 30000,
+        const TopWindow& w = m_x.painted(onScreen(game ? WelcomeW : ReferenceW), onScreen(game ? WelcomeH : ReferenceH), 30000,
                                          game ? "the welcome window" : "the reference window");
         return w.firstPaintAt - t0;
     }
@@ -381,11 +389,11 @@ public:
         const std::string out = m_o.workDir + "/callgrind.out";
         std::remove(out.c_str());
         Child child({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, program(game)}, m_gameDir, m_log);
-        const TopWindow& first = m_x.painted(game ? WelcomeW : ReferenceW, game ? WelcomeH : ReferenceH, 600000,
+        const TopWindow& first = m_x.painted(onScreen(game ? WelcomeW : ReferenceW), onScreen(game ? WelcomeH : ReferenceH), 600000,
                                              "the first window under callgrind");
         if (intoGame) {
             m_x.click(first.geometry.x + centreX(LoadTheGame), first.geometry.y + centreY(LoadTheGame));
-            m_x.painted(MainW, MainH, 600000, "the main window under callgrind");
+            m_x.painted(onScreen(MainW), onScreen(MainH), 600000, "the main window under callgrind");
         }
         child.stop(120000);
         double total = -1;
@@ -399,8 +407,12 @@ public:
         if (total < 0)
             throw std::runtime_error("callgrind wrote no counts");
         if (!m_o.keepCounts.empty()) {
-            const std::string kept = m_o.keepCounts + "/" + (game ? (intoGame ? "into-game" : "game") : "reference") +
-                                     "." + std::to_string(++m_keptRuns) + ".callgrind";
+            char scaleTag[32] = "";
+            if (scale != 1)
+                std::snprintf(scaleTag, sizeof scaleTag, "scale%g-", scale);
+            const std::string kept = m_o.keepCounts + "/" + scaleTag +
+                                     (game ? (intoGame ? "into-game" : "game") : "reference") + "." +
+                                     std::to_string(++m_keptRuns) + ".callgrind";
             if (std::rename(out.c_str(), kept.c_str()) != 0)
                 throw std::runtime_error("cannot keep the counts as " + kept + ": " + std::strerror(errno));
         }
@@ -415,7 +427,7 @@ public:
         if (game)
             intoTheGame();
         else
-            m_x.painted(ReferenceW, ReferenceH, 30000, "the reference window");
+            m_x.painted(onScreen(ReferenceW), onScreen(ReferenceH), 30000, "the reference window");
         m_x.pause(1000);
         return double(child.peakResidentKiB());
     }
@@ -450,7 +462,7 @@ public:
         }
         awaitNoWindows();
         Child child(pinned(program(false)), m_gameDir, m_log);
-        const TopWindow& w = m_x.painted(ReferenceW, ReferenceH, 30000, "the reference window");
+        const TopWindow& w = m_x.painted(onScreen(ReferenceW), onScreen(ReferenceH), 30000, "the reference window");
         m_x.settle(300);
         for (int i = 0; i < m_o.turnRounds; ++i)
             reference.push_back(measuredClick(w.geometry.x, w.geometry.y, ReferenceButton));
@@ -468,7 +480,7 @@ public:
         m_x.settle(300);
         m_x.click(ox + centreX(StartButton), oy + centreY(StartButton));
         const double started = nowMs();
-        m_x.watchArea(&main, ClockBox);
+        m_x.watchArea(&main, onScreen(ClockBox));
         // The first tick comes 967 ms after the shuffle's fortieth move, about 28 s after Start.
         auto ticks = [&] {
             std::vector<double> t;
@@ -500,9 +512,9 @@ private:
 
     const TopWindow& intoTheGame()
     {
-        const TopWindow& welcome = m_x.painted(WelcomeW, WelcomeH, 30000, "the welcome window");
+        const TopWindow& welcome = m_x.painted(onScreen(WelcomeW), onScreen(WelcomeH), 30000, "the welcome window");
         m_x.click(welcome.geometry.x + centreX(LoadTheGame), welcome.geometry.y + centreY(LoadTheGame));
-        const TopWindow& main = m_x.painted(MainW, MainH, 30000, "the main window");
+        const TopWindow& main = m_x.painted(onScreen(MainW), onScreen(MainH), 30000, "the main window");
         m_x.settle(300);
         return main;
     }
@@ -609,11 +621,13 @@ int run(const Options& o)
         ticks = bench.clockTicks();
     }
 
-    std::printf("\n%-46s %12s %12s   %-17s   %s\n", "Figure (game against reference)", "game", "reference",
+    std::printf("\nAt %g screen pixel%s to a window pixel (QT_SCALE_FACTOR=%g for both programs)\n", scale,
+                scale == 1 ? "" : "s", scale);
+    std::printf("%-46s %12s %12s   %-17s   %s\n", "Figure (game against reference)", "game", "reference",
                 "ratio min med max", "target (median)");
     row("1. Start-up to first paint, time", "%.1f ms", 1, gameTime, refTime, 1.15);
     row("1. Start-up to first paint, instructions", "%.1f M", 1e6, gameInstr, refInstr, 1.30);
-    row("2. Into the game (main window), instructions", "%.1f M", 1e6, intoInstr, refInstr, 1.60);
+    row("2. Into the game (main window), instructions", "%.1f M", 1e6, intoInstr, refInstr, 1.50);
     row("3. A turn against a click on Help", "%.2f ms", 1, turn, help, 1.50);
     row("4. Peak resident memory 1 s after showing", "%.1f MiB", 1024, gameMem, refMem, 1.30);
 
@@ -680,6 +694,8 @@ int main(int argc, char** argv)
                 trace = true;
             else if (a == "--keep-counts")
                 o.keepCounts = next();
+            else if (a == "--scale")
+                scale = std::stod(next());
             else
                 throw std::invalid_argument("unknown option " + a);
         } catch (const std::exception& e) {

@@ -28,8 +28,9 @@ void CommandButton::paintEvent(QPaintEvent*)
 
     const QRect inner = rect().adjusted(1, 1, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
     if (!icon().isNull()) {
-        const QPixmap pm = icon().pixmap(iconSize());
-        p.drawPixmap(inner.center() - QPoint(pm.width() / 2, pm.height() / 2), pm);
+        const QPixmap pm = icon().pixmap(iconSize(), devicePixelRatioF());
+        const QSize size = pm.deviceIndependentSize().toSize();
+        p.drawPixmap(inner.center() - QPoint(size.width() / 2, size.height() / 2), pm);
     }
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));

@@ -4,6 +4,7 @@
 #include "controls/box_border.h"
 #include "shell/regular_file.h"
 #include "view/bitmap_file.h"
+#include "view/picture_names.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,12 +100,18 @@ void PictureBox::setAppearance(int appearance)
 
 bool PictureBox::loadPicture(const QString& fileName)
 {
-    if (loadObserver())
-        loadObserver()(this, fileName);
-    m_pictureName = fileName;
-
+    // A screen with more pixels than the window takes the picture drawn at twice the size,
+    // where there is one; without it the picture of the window's size does, as it always has.
+    if (devicePixelRatioF() > 1) {
+        const QString doubled = QString::fromStdString(tessaro::doubleSizeName(fileName.toStdString()));
+        QString whyNot;
+        if (const QImage image = readPicture(doubled, 2, &whyNot); !image.isNull()) {
+            showPicture(image);
+            return true;
+        }
+    }
     QString whyNot;
-    const QImage image = readBitmap(fileName, bitmap_file::largestPicture(), &whyNot);
+    const QImage image = readPicture(fileName, 1, &whyNot);
     if (image.isNull()) {
         std::fprintf(stderr, "tessaro: cannot show picture %s: %s\n", qPrintable(fileName), qPrintable(whyNot));
         showPicture(QImage());
@@ -112,6 +119,18 @@ bool PictureBox::loadPicture(const QString& fileName)
     }
     showPicture(image);
     return true;
+}
+
+QImage PictureBox::readPicture(const QString& fileName, int scale, QString* whyNot)
+{
+    if (loadObserver())
+        loadObserver()(this, fileName);
+    m_pictureName = fileName;
+
+    QImage image = readBitmap(fileName, bitmap_file::largestPicture(scale), whyNot);
+    // Its pixels are that many to a window pixel either way.
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 void PictureBox::setStoredPicture(const QImage& picture)
@@ -129,17 +148,27 @@ void PictureBox::setSizing(Sizing sizing)
 void PictureBox::showPicture(const QImage& picture)
 {
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
-    // A larger picture is clipped to the place rather than spread over the controls beside it.
+    // A picture drawn at twice the size fits the box's usual size in window pixels; a larger
+    // picture is clipped to the place rather than spread over the controls beside it.
     if (m_sizing == Sizing::Fit && !m_picture.isNull())
-        resize(m_picture.size().boundedTo(m_place));
+        resize(m_picture.deviceIndependentSize().toSize().boundedTo(m_place));
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_backColor);
+    // The back colour shows only where the picture does not reach.
+    const bool covered = !m_picture.isNull()
+                         && (m_sizing == Sizing::Tile
+                             || QRectF(QPointF(0, 0), m_picture.deviceIndependentSize()).contains(QRectF(rect())));
+    if (!covered)
+        p.fillRect(rect(), m_backColor);
     if (!m_picture.isNull()) {
+        // At 1.25, 1.5 or 1.75 screen pixels to a window pixel the picture drawn at twice the
+        // size is made smaller, smoothly; one shown larger keeps its pixels as they are.
+        if (m_picture.devicePixelRatio() > devicePixelRatioF())
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_sizing == Sizing::Tile)
             p.fillRect(rect(), QBrush(m_picture));
         else

@@ -39,11 +39,16 @@ public:
     // Reads a bitmap by bare file name from the working directory, every time, no cache.
     // A file that cannot be used (not a regular file, not a whole bitmap, larger than the
     // game's window) leaves the box showing its back colour and says so on standard error.
+    // Where the screen has more than one pixel to a window pixel, the box first reads the
+    // same picture drawn at twice the size ("f4@2x.bmp" for "f4.bmp", up to twice the
+    // window's size) and shows that at the box's usual size; only if that cannot be used
+    // does it read the named file.
     bool loadPicture(const QString& fileName);
-    // A picture kept with the program.
+    // A picture kept with the program, at its pixel ratio.
     void setStoredPicture(const QImage& picture);
+    // With its pixel ratio: 2 for a picture drawn at twice the size.
     const QImage& picture() const { return m_picture; }
-    // The file name last loaded; empty while a stored picture or none is shown.
+    // The file name last read; empty while a stored picture or none is shown.
     QString pictureName() const { return m_pictureName; }
 
     void setReading(Reading reading) { m_reading = reading; }
@@ -52,7 +57,7 @@ public:
     // the mouse makes them, and so nothing while the box is disabled.
     void pressAsClick();
 
-    // Lets tests see every load from disk, in order.
+    // Lets tests see every read from disk, in order, by the name the box read.
     using LoadObserver = std::function<void(const PictureBox* box, const QString& fileName)>;
     static void setLoadObserver(LoadObserver observer);
 
@@ -70,6 +75,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The picture in the file, with `scale` of its pixels to a window pixel either way; empty
+    // and a reason when the file cannot be used.
+    QImage readPicture(const QString& fileName, int scale, QString* whyNot);
     void showPicture(const QImage& picture);
 
     QColor m_backColor = Qt::white;

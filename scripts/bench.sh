@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game and its benchmark programs, then measures: the game's windows against a
 # minimal Qt program on a private X display (start-up, instructions, a turn, memory, the clock),
-# and the solver. Prints the tables. Not a test: nothing here passes or fails the build.
-# Arguments go to window_bench (e.g. --runs 3 --no-clock). The build lands in build/, or in
-# TESSARO_BENCH_BUILD_DIR when set.
+# once at one screen pixel to a window pixel and once at two (QT_SCALE_FACTOR=2 for both
+# programs; the clock only in the first pass), and the solver. Prints the tables. Not a test:
+# nothing here passes or fails the build.
+# Arguments go to window_bench in both passes (e.g. --runs 3 --no-clock). The build lands in
+# build/, or in TESSARO_BENCH_BUILD_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,16 +29,23 @@ cleanup() {
 trap cleanup EXIT
 # With sound, as a player has it; without a server the game runs silent and says nothing.
 tessaro_pulse_start || echo "bench.sh: no audio server, the game runs silent" >&2
-tessaro_xvfb_start
+# Large enough for the windows at twice their size.
+tessaro_xvfb_start -screen 0 1700x1300x24
 # The display server keeps to the first core; the turn benchmark pins the game to the last.
 taskset -p -c 0 "$TESSARO_XVFB_PID" >/dev/null 2>&1 || true
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
+windows() {
+  DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
+    "$build/bench/window_bench" --game "$work/game/tessaro" --reference "$build/bench/reference_window" \
+    --work-dir "$work" "$@"
+}
 echo "== Windows: the game against bench/reference_window, side by side under one Xvfb"
-DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
-  "$build/bench/window_bench" --game "$work/game/tessaro" --reference "$build/bench/reference_window" \
-  --work-dir "$work" "$@"
+windows "$@"
+echo
+echo "== Windows at two screen pixels to a window pixel: both programs at QT_SCALE_FACTOR=2"
+QT_SCALE_FACTOR=2 windows --scale 2 --no-clock "$@"
 echo
 echo "== Solver"
 "$build/bench/solver_bench"

@@ -2,7 +2,8 @@
 # A private X display (Xvfb, no window manager) for the test and the benchmarks that drive the
 # real program. Source this file, then call tessaro_xvfb_start and later tessaro_xvfb_stop.
 # Started, it sets TESSARO_XVFB_DISPLAY (such as ":3") and TESSARO_XVFB_PID. It leaves DISPLAY
-# alone, so only the programs that are told about the display use it.
+# alone, so only the programs that are told about the display use it. Arguments go to Xvfb
+# after its own: "-screen 0 1700x1300x24" gives a larger screen than the 1024 by 768 one.
 
 tessaro_xvfb_start() {
   command -v Xvfb >/dev/null || { echo "xvfb.sh: Xvfb is not installed" >&2; return 1; }

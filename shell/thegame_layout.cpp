@@ -19,11 +19,6 @@ using namespace tessaro;
 
 namespace {
 
-QImage stored(const char* name)
-{
-    return storedPicture(QLatin1String(name));
-}
-
 PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor back)
 {
     auto* box = new PictureBox(QLatin1String(name), parent);
@@ -72,6 +67,9 @@ void Thegame::buildControls()
 {
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), teal(0, 128, 128);
     const QColor windowColor = system_colors::window();
+    // Stored pictures for the screen the window opens on.
+    const qreal ratio = devicePixelRatioF();
+    auto stored = [ratio](const char* name) { return storedPicture(QLatin1String(name), ratio); };
 
     // Lowest of all: the paper texture under every control.
     backgame = pictureBox(this, "backgame", MainWindowArea, teal);
@@ -143,8 +141,10 @@ void Thegame::buildControls()
     place(tim, {4320, 264, 975, 495});
     tim->setFont(clockFont);
     tim->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    tim->setAttribute(Qt::WA_TranslucentBackground);
-    tim->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background: transparent;"));
+    // Dark blue letters straight on the paper: a label paints no background of its own.
+    QPalette timColours = tim->palette();
+    timColours.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    tim->setPalette(timColours);
 
     time = new TextBox(QStringLiteral("time"), this);
     place(time, {5396, 216, 1089, 450});

@@ -32,7 +32,7 @@ void Thegame::paintEvent(QPaintEvent*)
     // Lies under the background texture, so it shows only if the texture is missing.
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 128, 128));
-    p.drawImage(0, 0, storedPicture(QStringLiteral("background_strip.bmp")));
+    p.drawImage(0, 0, storedPicture(QStringLiteral("background_strip.bmp"), devicePixelRatioF()));
 }
 
 void Thegame::quitClick()

@@ -19,7 +19,7 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     const QRect slide(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"))));
+    p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"), p.device()->devicePixelRatioF())));
     // The texts end above 62 % of the height; a repaint below (the button's) is paper only.
     if (!exposed.intersects(QRect(0, 0, size.width(), qCeil(0.62 * size.height()))))
         return {};

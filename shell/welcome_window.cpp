@@ -25,6 +25,7 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 192, 192));
     setPalette(pal);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Six squares in an arch, in the order of the face colours.
     const QColor colors[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
@@ -50,7 +51,7 @@ void WelcomeWindow::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     // Drawn straight from its texts: the window is shown once, so a kept copy would only hold memory.
-    p.fillRect(rect(), QColor(0, 192, 192));
+    // The slide covers the whole window, so nothing is painted under it.
     paintWelcomeSlide(p, size(), event->rect());
 }
 

@@ -19,6 +19,16 @@ add_dependencies(test_whole_game tessaro)
 # The shuffle alone takes 28 seconds.
 set_tests_properties(test_whole_game PROPERTIES TIMEOUT 300)
 
+# Once more at two screen pixels to a window pixel, a shorter road (tests/e2e/test_whole_game.cpp),
+# on a display of its own that holds the windows at that size, so it too can run beside the rest.
+add_test(NAME test_whole_game_scaled
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/own_display.sh 1700x1300 $<TARGET_FILE:test_whole_game>)
+set_tests_properties(test_whole_game_scaled PROPERTIES
+  WORKING_DIRECTORY ${TESSARO_GAME_DIR}
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2"
+  LABELS e2e
+  TIMEOUT 180)
+
 # Special files under every name the game reads, on the real program in an Xvfb of its own.
 tessaro_add_test(test_special_files SOURCES
   e2e/test_special_files.cpp

@@ -74,14 +74,20 @@ stop_game() {
 }
 
 # Every installed data file has its link in the game folder, by its absolute installed path.
-# Names listed after the folder are the user's own and must not be links.
+# Names listed after the folder are the user's own and must not be links into the installation;
+# neither may the installed picture drawn at twice the size of a picture of the user's own.
 expect_links() {
     local game=$1 f name text own
     shift
     for f in "$data"/*; do
         name=${f##*/}
         for own in "$@"; do
-            [[ "$name" == "$own" ]] && continue 2
+            if [[ "$name" == "$own" || "$name" == "${own%.bmp}@2x.bmp" ]]; then
+                if [[ -L "$game/$name" && "$(readlink -- "$game/$name")" == "$data"/* ]]; then
+                    fail "'$name' links into the installation beside the user's own '$own'"
+                fi
+                continue 2
+            fi
         done
         [[ -L "$game/$name" ]] || fail "no link for '$name' in $game"
         text=$(readlink -- "$game/$name")
@@ -110,7 +116,13 @@ layout)
 
     # The data folder holds exactly the game folder's bitmaps and sounds: the launcher links all of it.
     diff <(cd "$build/game" && ls -1 -- *.bmp *.wav) <(cd "$data" && ls -1A) || fail "installed data differs from the game folder"
-    [[ $(cd "$data" && ls -1 -- *.bmp | wc -l) -eq 181 ]] || fail "not 181 bitmaps"
+    [[ $(cd "$data" && ls -1 -- *.bmp | grep -vc '@2x\.bmp$') -eq 181 ]] || fail "not 181 bitmaps"
+    # Each beside the same picture drawn at twice the size.
+    for f in "$data"/*.bmp; do
+        case $f in *@2x.bmp) continue ;; esac
+        [[ -f "${f%.bmp}@2x.bmp" ]] || fail "no ${f##*/} at twice the size"
+    done
+    [[ $(cd "$data" && ls -1 -- *@2x.bmp | wc -l) -eq 181 ]] || fail "not 181 bitmaps at twice the size"
     [[ -f "$data/Seetch.wav" && -f "$data/shufll.wav" ]] || fail "a wave file is missing"
 
     # Every icon the generator drew, under its theme size and the application's name.
@@ -227,20 +239,26 @@ upgrade)
     game="$XDG_DATA_HOME/tessaro"
     mkdir -p "$game" "$tmp/elsewhere"
     names=()
-    for f in "$data"/*.bmp; do names+=("${f##*/}"); done
+    for f in "$data"/*.bmp; do
+        case $f in *@2x.bmp) ;; *) names+=("${f##*/}") ;; esac
+    done
     own=${names[0]} foreign=${names[1]} misdirected=${names[2]} target=${names[3]} removed=${names[4]}
+    later=${names[5]} both=${names[6]}
+    both2x=${both%.bmp}@2x.bmp
 
     # A user who has played: best times, own files, own replacement picture, links of every kind.
     head -c 260 /dev/urandom >"$game/bestscores"
     cp "$game/bestscores" "$tmp/bestscores.before"
     echo notes >"$game/notes.txt"
     echo mine >"$game/$own"
+    echo mine >"$game/$both"
+    echo "mine, for screens with more pixels" >"$game/$both2x"
     ln -s "$tmp/elsewhere/$foreign" "$game/$foreign"
     ln -s "$data/$target" "$game/$misdirected"
     ln -s "$data/$target" "$game/alias.bmp"
     ln -s "$data/old.bmp" "$game/old.bmp"
     ln -s "$data/../gone.bmp" "$game/escape.bmp"
-    kept=(bestscores notes.txt "$own" "$foreign" alias.bmp escape.bmp)
+    kept=(bestscores notes.txt "$own" "$foreign" "$both" "$both2x" alias.bmp escape.bmp)
     fingerprint "${kept[@]/#/$game/}" >"$tmp/kept.before"
 
     expect_kept() {
@@ -251,10 +269,26 @@ upgrade)
 
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign"
+    expect_links "$game" "$own" "$foreign" "$both"
+    [[ ! -e "$game/${own%.bmp}@2x.bmp" ]] || fail "the installed $own at twice the size came beside the user's own"
     [[ ! -L "$game/old.bmp" ]] || fail "a stale link into the installation was kept"
     expect_kept "first run"
     fingerprint "$game/$target" >"$tmp/link.before"
+
+    # A picture of one's own put in after the game has linked the installed one at both sizes
+    # takes the place of both; taken out again, the installed one comes back at both.
+    [[ -L "$game/${later%.bmp}@2x.bmp" ]] || fail "no link for $later at twice the size"
+    rm -- "$game/$later"
+    echo mine >"$game/$later"
+    start_game "$tmp" "$prefix/bin/tessaro"
+    stop_game
+    expect_links "$game" "$own" "$foreign" "$both" "$later"
+    [[ ! -e "$game/${later%.bmp}@2x.bmp" && ! -L "$game/${later%.bmp}@2x.bmp" ]] ||
+        fail "the installed $later at twice the size stayed beside the user's own"
+    rm -- "$game/$later"
+    start_game "$tmp" "$prefix/bin/tessaro"
+    stop_game
+    expect_links "$game" "$own" "$foreign" "$both"
 
     # A newer installation drops one file and brings others, names that trip careless scripts among them.
     rm -- "$data/$removed"
@@ -263,7 +297,7 @@ upgrade)
     cp "$data/$target" "$data/.hidden.bmp"
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign"
+    expect_links "$game" "$own" "$foreign" "$both"
     [[ ! -e "$game/$removed" && ! -L "$game/$removed" ]] || fail "the link to a removed file stayed"
     [[ ! -e "$game/.hidden.bmp" ]] || fail "a hidden file was linked"
     fingerprint "$game/$target" | diff "$tmp/link.before" - || fail "an unchanged link was remade"
@@ -273,7 +307,7 @@ upgrade)
     install_game
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign"
+    expect_links "$game" "$own" "$foreign" "$both"
     [[ -L "$game/$removed" ]] || fail "the reinstalled file has no link"
     expect_kept "reinstall"
     ;;
@@ -285,7 +319,9 @@ moved)
     stop_game
     expect_links "$game"
     names=()
-    for f in "$data"/*.bmp; do names+=("${f##*/}"); done
+    for f in "$data"/*.bmp; do
+        case $f in *@2x.bmp) ;; *) names+=("${f##*/}") ;; esac
+    done
     own=${names[0]} foreign=${names[1]}
     rm -- "$game/$own" && echo mine >"$game/$own"
     ln -sfn "$tmp/elsewhere/$foreign" "$game/$foreign"

@@ -32,9 +32,11 @@ QRect pixelRect(const BoxPlace& place)
     return QRect(r.x, r.y, r.width, r.height);
 }
 
-QImage picture(const std::string& name)
+// The picture by its name, or at `scale` 2 the one drawn at twice the size beside it.
+QImage picture(const std::string& name, int scale = 1)
 {
-    QImageReader reader(gameDir().filePath(QString::fromStdString(name)), "bmp");
+    const std::string file = scale == 1 ? name : doubleSizeName(name);
+    QImageReader reader(gameDir().filePath(QString::fromStdString(file)), "bmp");
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -68,19 +70,31 @@ int digitOfHue(QColor c)
 class TestArt : public QObject {
     Q_OBJECT
 
-    QImage m_paper;
+    QImage m_paper[3]; // by scale
 
-    QRgb paperAt(int windowX, int windowY) const
+    // The window's paper at a pixel of the screen of `scale` pixels to a window pixel.
+    QRgb paperAt(int x, int y, int scale = 1) const
     {
-        const int w = m_paper.width(), h = m_paper.height();
-        return m_paper.pixel(((windowX % w) + w) % w, ((windowY % h) + h) % h);
+        const QImage& paper = m_paper[scale];
+        const int w = paper.width(), h = paper.height();
+        return paper.pixel(((x % w) + w) % w, ((y % h) + h) % h);
+    }
+
+    // Each row once for the pictures of the window's size and once for those at twice it.
+    template <typename Row>
+    static void atBothScales(const char* name, Row row)
+    {
+        for (int scale : {1, 2})
+            row(QTest::newRow(scale == 1 ? name : qPrintable(QStringLiteral("%1, @2x").arg(name))) << scale);
     }
 
 private slots:
     void initTestCase()
     {
-        m_paper = QImage(QStringLiteral(":/art/paper.bmp")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(m_paper.size(), QSize(720, 540));
+        m_paper[1] = QImage(QStringLiteral(":/art/paper.bmp")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(m_paper[1].size(), QSize(720, 540));
+        m_paper[2] = QImage(QStringLiteral(":/art/paper@2x.bmp")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(m_paper[2].size(), QSize(1440, 1080));
     }
 
     void everyPictureIsThereAtTheSizeOfItsBox()
@@ -98,10 +112,12 @@ private slots:
         QStringList listed;
         for (const std::string& n : names) {
             const QString name = QString::fromStdString(n);
-            listed << name;
-            const QImage image = picture(n);
-            QVERIFY2(!image.isNull(), qPrintable(name + " is missing or not a readable bitmap"));
-            QCOMPARE(image.size(), sizes.value(prefixOf(name)));
+            for (int scale : {1, 2}) {
+                listed << QString::fromStdString(scale == 1 ? n : doubleSizeName(n));
+                const QImage image = picture(n, scale);
+                QVERIFY2(!image.isNull(), qPrintable(listed.last() + " is missing or not a readable bitmap"));
+                QCOMPARE(image.size(), sizes.value(prefixOf(name)) * scale);
+            }
         }
         // A misspelt picture would sit unused beside the missing one.
         QStringList present = gameDir().entryList({QStringLiteral("*.bmp")}, QDir::Files);
@@ -110,71 +126,108 @@ private slots:
         QCOMPARE(present, listed);
     }
 
+    // The pictures drawn at twice the size show the same at the same places, the paper
+    // included: each point is the first of the four pixels that stand for it there.
     void facesShowTheColoursTheirNamesSpell_data()
     {
+        QTest::addColumn<int>("scale");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("box"); // where the picture is shown, for the paper under it
         QTest::addColumn<QList<QPoint>>("points");
         QTest::addColumn<QList<int>>("digits"); // 0: the paper shows
 
-        QTest::newRow("front") << "f4.bmp" << "c22" << QList<QPoint>{{37, 36}, {4, 4}, {70, 67}} << QList<int>{4, 4, 4};
-        QTest::newRow("first top strip") << "u3.bmp" << "xc11" << QList<QPoint>{{12, 12}, {50, 25}}
-                                         << QList<int>{0, 3};
-        QTest::newRow("later top strip, left neighbour first")
-            << "u52.bmp" << "xc13" << QList<QPoint>{{12, 12}, {50, 25}} << QList<int>{5, 2};
-        QTest::newRow("corner, top first") << "ur21.bmp" << "xc14" << QList<QPoint>{{12, 12}, {28, 27}}
-                                           << QList<int>{2, 1};
-        QTest::newRow("right strip, cube below second")
-            << "r13.bmp" << "xc24" << QList<QPoint>{{20, 20}, {28, 58}} << QList<int>{1, 3};
-        QTest::newRow("last right strip") << "r4.bmp" << "xc44" << QList<QPoint>{{20, 20}, {30, 62}}
-                                          << QList<int>{4, 0};
-        QTest::newRow("inspector front") << "df4.bmp" << "demo21" << QList<QPoint>{{29, 28}} << QList<int>{4};
-        QTest::newRow("inspector top") << "du2.bmp" << "demo11" << QList<QPoint>{{8, 8}, {40, 18}}
-                                       << QList<int>{0, 2};
-        QTest::newRow("inspector right") << "dr1.bmp" << "demo2" << QList<QPoint>{{16, 16}, {28, 52}}
-                                         << QList<int>{1, 0};
-        QTest::newRow("inspector corner, top first")
-            << "dur21.bmp" << "demo12" << QList<QPoint>{{8, 8}, {24, 24}} << QList<int>{2, 1};
-        QTest::newRow("arrow at the left face") << "dl3.bmp" << "demortarrow" << QList<QPoint>{{18, 15}, {2, 2}}
-                                                << QList<int>{3, 0};
-        QTest::newRow("arrow at the bottom face") << "dd6.bmp" << "demuparrow" << QList<QPoint>{{15, 42}, {2, 2}}
-                                                  << QList<int>{6, 0};
-        QTest::newRow("arrow at the back face")
-            << "drr5.bmp" << "demobkarrow" << QList<QPoint>{{38, 22}, {3, 3}, {56, 56}} << QList<int>{5, 0, 0};
+        struct Row {
+            const char* label;
+            const char* name;
+            const char* box;
+            QList<QPoint> points;
+            QList<int> digits;
+        };
+        const Row rows[] = {
+            {"front", "f4.bmp", "c22", {{37, 36}, {4, 4}, {70, 67}}, {4, 4, 4}},
+            {"first top strip", "u3.bmp", "xc11", {{12, 12}, {50, 25}}, {0, 3}},
+            {"later top strip, left neighbour first", "u52.bmp", "xc13", {{12, 12}, {50, 25}}, {5, 2}},
+            {"corner, top first", "ur21.bmp", "xc14", {{12, 12}, {28, 27}}, {2, 1}},
+            {"right strip, cube below second", "r13.bmp", "xc24", {{20, 20}, {28, 58}}, {1, 3}},
+            {"last right strip", "r4.bmp", "xc44", {{20, 20}, {30, 62}}, {4, 0}},
+            {"inspector front", "df4.bmp", "demo21", {{29, 28}}, {4}},
+            {"inspector top", "du2.bmp", "demo11", {{8, 8}, {40, 18}}, {0, 2}},
+            {"inspector right", "dr1.bmp", "demo2", {{16, 16}, {28, 52}}, {1, 0}},
+            {"inspector corner, top first", "dur21.bmp", "demo12", {{8, 8}, {24, 24}}, {2, 1}},
+            {"arrow at the left face", "dl3.bmp", "demortarrow", {{18, 15}, {2, 2}}, {3, 0}},
+            {"arrow at the bottom face", "dd6.bmp", "demuparrow", {{15, 42}, {2, 2}}, {6, 0}},
+            {"arrow at the back face", "drr5.bmp", "demobkarrow", {{38, 22}, {3, 3}, {56, 56}}, {5, 0, 0}},
+        };
+        for (const Row& r : rows)
+            atBothScales(r.label, [&r](QTestData& row) {
+                row << QString::fromLatin1(r.name) << QString::fromLatin1(r.box) << r.points << r.digits;
+            });
     }
+
     void facesShowTheColoursTheirNamesSpell()
     {
+        QFETCH(int, scale);
         QFETCH(QString, name);
         QFETCH(QString, box);
         QFETCH(QList<QPoint>, points);
         QFETCH(QList<int>, digits);
-        const QImage image = picture(name.toStdString());
+        const QImage image = picture(name.toStdString(), scale);
         QVERIFY(!image.isNull());
         const QRect place = boxRect(box);
         for (int i = 0; i < points.size(); ++i) {
-            const QPoint at = points[i];
+            const QPoint at = points[i] * scale;
             const QRgb pixel = image.pixel(at);
             const QString where = QStringLiteral("%1 at %2,%3").arg(name).arg(at.x()).arg(at.y());
             if (digits[i] == 0)
-                QVERIFY2(pixel == paperAt(place.x() + at.x(), place.y() + at.y()), qPrintable(where + ": not the paper"));
+                QVERIFY2(pixel == paperAt(place.x() * scale + at.x(), place.y() * scale + at.y(), scale),
+                         qPrintable(where + ": not the paper"));
             else
                 QVERIFY2(digitOfHue(QColor(pixel)) == digits[i],
                          qPrintable(where + QStringLiteral(": shows %1").arg(QColor(pixel).name())));
         }
     }
 
+    // Drawn again at twice the size, not enlarged: slanted edges, arrows and the paper's grain
+    // carry detail finer than a window pixel, which an enlarged picture never has.
+    void doubleSizePicturesAreDrawnNotEnlarged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("least"); // of the 2 by 2 groups of pixels, those not of one colour
+        QTest::newRow("top strip's slanted edges") << "u52.bmp" << 0.02;
+        QTest::newRow("corner") << "ur21.bmp" << 0.02;
+        QTest::newRow("right strip") << "r13.bmp" << 0.02;
+        QTest::newRow("arrow on paper") << "drr5.bmp" << 0.5;
+        QTest::newRow("paper alone") << "du0.bmp" << 0.9;
+    }
+    void doubleSizePicturesAreDrawnNotEnlarged()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, least);
+        const QImage image = picture(name.toStdString(), 2);
+        QVERIFY(!image.isNull());
+        int groups = 0, detailed = 0;
+        for (int y = 0; y + 1 < image.height(); y += 2)
+            for (int x = 0; x + 1 < image.width(); x += 2, ++groups) {
+                const QRgb c = image.pixel(x, y);
+                detailed += image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c || image.pixel(x + 1, y + 1) != c;
+            }
+        QVERIFY2(detailed >= least * groups, qPrintable(QStringLiteral("%1 of %2 groups").arg(detailed).arg(groups)));
+    }
+
     void blankInspectorPicturesShowThePaperUnderTheirBox()
     {
-        for (int i = 0; i < InspectorBoxCount; ++i) {
-            const auto box = static_cast<InspectorBox>(i);
-            const std::string name = inspectorBlankName(box);
-            const QImage image = picture(name);
-            const QRect place = pixelRect(placeOf(box));
-            QCOMPARE(image.size(), place.size());
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    QVERIFY2(image.pixel(x, y) == paperAt(place.x() + x, place.y() + y), name.c_str());
-        }
+        for (int scale : {1, 2})
+            for (int i = 0; i < InspectorBoxCount; ++i) {
+                const auto box = static_cast<InspectorBox>(i);
+                const std::string name = inspectorBlankName(box);
+                const QImage image = picture(name, scale);
+                const QRect place = pixelRect(placeOf(box));
+                QCOMPARE(image.size(), place.size() * scale);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        QVERIFY2(image.pixel(x, y) == paperAt(place.x() * scale + x, place.y() * scale + y, scale),
+                                 qPrintable(QStringLiteral("%1 at scale %2").arg(name.c_str()).arg(scale)));
+            }
     }
 
     void topFacesAreLitAndRightFacesShaded()
@@ -191,9 +244,16 @@ private slots:
     }
 
     // Neighbouring strip boxes overlap by a pixel; both must show the same there, or the
-    // parallelograms would not meet.
+    // parallelograms would not meet. At twice the size they overlap by two.
+    void neighbouringStripsAgreeWhereTheyOverlap_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("window's size") << 1;
+        QTest::newRow("@2x") << 2;
+    }
     void neighbouringStripsAgreeWhereTheyOverlap()
     {
+        QFETCH(int, scale);
         const BlockBox strip[] = {BlockBox::xc11, BlockBox::xc12, BlockBox::xc13, BlockBox::xc14,
                                   BlockBox::xc24, BlockBox::xc34, BlockBox::xc44};
         std::mt19937 rng(3);
@@ -203,11 +263,12 @@ private slots:
             for (const CubePlace& p : Board::Places)
                 board.set(p, CubeOrientation(pose(rng)));
             for (int i = 0; i + 1 < 7; ++i) {
-                const QRect a = pixelRect(placeOf(strip[i])), b = pixelRect(placeOf(strip[i + 1]));
+                auto scaled = [scale](QRect r) { return QRect(r.topLeft() * scale, r.size() * scale); };
+                const QRect a = scaled(pixelRect(placeOf(strip[i]))), b = scaled(pixelRect(placeOf(strip[i + 1])));
                 const QRect both = a.intersected(b);
                 QVERIFY(!both.isEmpty());
-                const QImage pa = picture(blockPictureName(board, strip[i]));
-                const QImage pb = picture(blockPictureName(board, strip[i + 1]));
+                const QImage pa = picture(blockPictureName(board, strip[i]), scale);
+                const QImage pb = picture(blockPictureName(board, strip[i + 1]), scale);
                 for (int y = both.top(); y <= both.bottom(); ++y)
                     for (int x = both.left(); x <= both.right(); ++x) {
                         const QColor ca = pa.pixelColor(x - a.x(), y - a.y()), cb = pb.pixelColor(x - b.x(), y - b.y());
@@ -262,7 +323,8 @@ private slots:
 
     void storedImagesHaveTheirSizes_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         const std::pair<const char*, QSize> images[] = {
             {"start_top", {74, 40}},           {"start_corner", {40, 40}},      {"start_right", {40, 71}},
@@ -275,22 +337,28 @@ private slots:
             {"icon32", {32, 32}},
         };
         for (const auto& [name, size] : images)
-            QTest::newRow(name) << QStringLiteral(":/art/%1.bmp").arg(name)
-                                << size;
+            atBothScales(name, [&, name = name, size = size](QTestData& row) {
+                row << QStringLiteral("%1.bmp").arg(name) << size;
+            });
     }
     void storedImagesHaveTheirSizes()
     {
-        QFETCH(QString, path);
+        QFETCH(int, scale);
+        QFETCH(QString, name);
         QFETCH(QSize, size);
+        const QString file = scale == 1 ? name : QString::fromStdString(doubleSizeName(name.toStdString()));
+        const QString path = QStringLiteral(":/art/") + file;
         const QImage image(path);
         QVERIFY2(!image.isNull(), qPrintable(path));
-        QCOMPARE(image.size(), size);
+        QCOMPARE(image.size(), size * scale);
 
-        // The program shows it straight from its own bytes, with the pixels the reader sees.
+        // The program shows it straight from its own bytes, with the pixels the reader sees,
+        // marked with its pixel ratio for a screen of that many pixels (and of 1.5 as well).
         const QResource resource(path);
-        const QImage shown = storedPicture(path.mid(int(qstrlen(":/art/"))));
+        const QImage shown = storedPicture(name, scale == 1 ? 1.0 : 1.5);
         const auto* from = resource.data();
         QVERIFY2(shown.constBits() >= from && shown.constBits() < from + resource.size(), "copied, not in place");
+        QCOMPARE(shown.devicePixelRatio(), qreal(scale));
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
     }
 

@@ -147,6 +147,23 @@ private slots:
             }
         }
     }
+
+    // The name's own extension takes the mark, wherever the picture lies.
+    void doubleSizeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("doubled");
+        QTest::newRow("block picture") << "ur56.bmp" << "ur56@2x.bmp";
+        QTest::newRow("in a folder") << "marks/f4.bmp" << "marks/f4@2x.bmp";
+        QTest::newRow("dot in the folder only") << "v1.2/f4" << "v1.2/f4@2x";
+        QTest::newRow("no extension") << "f4" << "f4@2x";
+    }
+    void doubleSizeNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, doubled);
+        QCOMPARE(QString::fromStdString(doubleSizeName(name.toStdString())), doubled);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPictureNames)

@@ -94,6 +94,17 @@ std::string inspectorBlankName(InspectorBox box)
     return {};
 }
 
+std::string doubleSizeName(const std::string& name)
+{
+    // Before the extension of the file's own name, never inside a folder's name.
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    std::string out = name;
+    out.insert(hasExtension ? dot : name.size(), "@2x");
+    return out;
+}
+
 bool areAdjacentColors(FaceColor a, FaceColor b)
 {
     auto opposite = [](FaceColor c) {

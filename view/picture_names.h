@@ -30,6 +30,10 @@ extern const std::array<InspectorBox, InspectorBoxCount> BlankLoadOrder;
 std::vector<std::string> allBlockPictureNames();
 std::vector<std::string> allInspectorPictureNames();
 
+// The same picture drawn for a screen of twice the pixels, beside it in the same folder:
+// "f4.bmp" is "f4@2x.bmp" at twice the width and height.
+std::string doubleSizeName(const std::string& name);
+
 // Top and Right colours that one cube can show together: neither equal nor opposite.
 bool areAdjacentColors(FaceColor a, FaceColor b);
 

@@ -108,7 +108,7 @@ QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background)
 {
     // Tail and tip of the arrow, in its picture.
     QPointF tail, tip;
-    const double w = background.width(), h = background.height();
+    const double w = background.deviceIndependentSize().width(), h = background.deviceIndependentSize().height();
     switch (arrow) {
     case StraightArrow::PointingRight: tail = {3, h / 2}; tip = {w - 3, h / 2}; break;
     case StraightArrow::PointingUp: tail = {w / 2, h - 3}; tip = {w / 2, 3}; break;

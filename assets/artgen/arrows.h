@@ -10,7 +10,8 @@ namespace artgen {
 
 // The arrows of the arrow pad: a curved arrow that bends toward the way its row or column turns.
 enum class CurvedArrow { Up, Down, Left, Right };
-// Drawn over `background`, which gives the picture its size (73 by 39 or 39 by 73).
+// Drawn over `background`, which gives the picture its size (73 by 39 or 39 by 73 window
+// pixels) and its pixel ratio.
 QImage paintCurvedArrow(CurvedArrow arrow, QImage background);
 
 // The three places in the window, in pixels, of the arrows that show one picture.

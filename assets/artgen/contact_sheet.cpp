@@ -129,10 +129,13 @@ void drawBox(QPainter& p, const QRect& box, const QImage& picture)
 QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeOrientation inspected)
 {
     const QImage& paper = find(art.stored, "paper.bmp");
-    QImage window(792, 573, QImage::Format_RGB32);
+    const double scale = paper.devicePixelRatio();
+    QImage window(QSize(792, 573) * scale, QImage::Format_RGB32);
+    window.setDevicePixelRatio(scale);
     QPainter p(&window);
-    for (int y = 0; y < window.height(); y += paper.height())
-        for (int x = 0; x < window.width(); x += paper.width())
+    const QSizeF tile = paper.deviceIndependentSize();
+    for (int y = 0; y < 573; y += int(tile.height()))
+        for (int x = 0; x < 792; x += int(tile.width()))
             p.drawImage(x, y, paper);
 
     drawBox(p, twipsRect(3831, 2521, 140, 3161), find(art.stored, "shade_vertical.bmp"));
@@ -195,8 +198,14 @@ bool writeAssembledPreview(const QString& path, const ArtSet& art)
                    tessaro::TurnCommand::rt1, tessaro::TurnCommand::up3, tessaro::TurnCommand::lft2})
         board.apply(c);
 
-    const QImage playing = enlarged(windowWith(art, &board, board.at(2, 2)), 2);
-    const QImage before = enlarged(windowWith(art, nullptr, 0), 2);
+    // Pictures drawn at twice the size are shown as they are; the others enlarged to match.
+    auto shown = [](QImage window) {
+        const double factor = 2 / window.devicePixelRatio();
+        window.setDevicePixelRatio(1);
+        return factor == 1 ? window : enlarged(window, factor);
+    };
+    const QImage playing = shown(windowWith(art, &board, board.at(2, 2)));
+    const QImage before = shown(windowWith(art, nullptr, 0));
     QImage out(playing.width(), playing.height() * 2 + 8, QImage::Format_RGB32);
     out.fill(Qt::darkGray);
     QPainter p(&out);

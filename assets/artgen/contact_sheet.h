@@ -16,7 +16,8 @@ struct ArtSet {
 bool writeContactSheet(const QString& path, const ArtSet& art);
 
 // The main window's picture boxes as the game lays them out, once in the middle of a game and
-// once before the first game, enlarged twice, to check that the boxes meet without seams.
+// once before the first game, at twice the window's size (the pictures of the window's own
+// pixel size enlarged), to check that the boxes meet without seams.
 bool writeAssembledPreview(const QString& path, const ArtSet& art);
 
 } // namespace artgen

@@ -4,7 +4,8 @@
 
 namespace artgen {
 
-// The program's icon: a small block of cubes in the game's colours, square, on transparency.
-QImage paintIcon(int size);
+// The program's icon: a small block of cubes in the game's colours, square, on transparency;
+// `size` pixels across, drawn at `scale` pixels to each of them.
+QImage paintIcon(int size, int scale = 1);
 
 } // namespace artgen

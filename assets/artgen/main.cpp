@@ -11,6 +11,8 @@
 #include "stored_bitmap.h"
 #include "stored_images.h"
 
+#include "view/picture_names.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -55,7 +57,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption resourceDir(QStringLiteral("resource-dir"), QStringLiteral("Where the stored images go."), QStringLiteral("dir"));
     const QCommandLineOption iconDir(QStringLiteral("icon-dir"), QStringLiteral("Where the desktop icons go."), QStringLiteral("dir"));
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"), QStringLiteral("Writes every picture on one sheet."), QStringLiteral("file"));
-    const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Writes the pictures assembled as the window shows them."), QStringLiteral("file"));
+    const QCommandLineOption preview(QStringLiteral("preview"), QStringLiteral("Writes the pictures assembled as the window shows them (and FILE@2x.png at twice the size)."), QStringLiteral("file"));
     args.addOptions({gameDir, resourceDir, iconDir, sheet, preview});
     args.process(app);
     if (!args.isSet(gameDir) || !args.isSet(resourceDir)) {
@@ -70,30 +72,37 @@ int main(int argc, char* argv[])
             const auto places = artgen::curvedArrowPlaces(kind);
             arrowPlaces.emplace_back(places.begin(), places.end());
         }
-        const QImage paper = artgen::makePaperTexture(arrowPlaces);
-        artgen::ArtSet art{artgen::makeBlockPictures(paper), artgen::makeInspectorPictures(paper),
-                           artgen::makeStoredImages(paper)};
-
         const QDir game = ensureDir(args.value(gameDir));
-        for (const auto* list : {&art.block, &art.inspector})
-            for (const artgen::NamedPicture& p : *list)
-                save(p.image, game, p.name, "BMP");
+        const QDir resources = ensureDir(args.value(resourceDir));
+        // Every picture twice from the same drawing: at the window's pixels, and at twice as
+        // many each way for screens that show that many, named "NAME@2x.bmp".
+        for (int scale : {1, 2}) {
+            auto named = [scale](const std::string& name) {
+                return scale == 1 ? name : tessaro::doubleSizeName(name);
+            };
+            const QImage paper = artgen::makePaperTexture(arrowPlaces, scale);
+            artgen::ArtSet art{artgen::makeBlockPictures(paper), artgen::makeInspectorPictures(paper),
+                               artgen::makeStoredImages(paper)};
+            for (const auto* list : {&art.block, &art.inspector})
+                for (const artgen::NamedPicture& p : *list)
+                    save(p.image, game, named(p.name), "BMP");
+            for (const artgen::NamedPicture& p : art.stored)
+                writeFile(resources, named(p.name), artgen::storedBitmap(p.image));
+
+            if (scale == 1 && args.isSet(sheet) && !artgen::writeContactSheet(args.value(sheet), art))
+                throw std::runtime_error("cannot write the contact sheet");
+            if (args.isSet(preview)
+                && !artgen::writeAssembledPreview(QString::fromStdString(named(args.value(preview).toStdString())), art))
+                throw std::runtime_error("cannot write the preview");
+        }
         artgen::writeWave(game.filePath(QStringLiteral("Seetch.wav")).toStdString(), artgen::makeSwish());
         artgen::writeWave(game.filePath(QStringLiteral("shufll.wav")).toStdString(), artgen::makeRattle());
-
-        const QDir resources = ensureDir(args.value(resourceDir));
-        for (const artgen::NamedPicture& p : art.stored)
-            writeFile(resources, p.name, artgen::storedBitmap(p.image));
 
         if (args.isSet(iconDir)) {
             const QDir icons = ensureDir(args.value(iconDir));
             for (int size : {32, 48, 64, 128, 256})
                 save(artgen::paintIcon(size), icons, "tessaro-" + std::to_string(size) + ".png", "PNG");
         }
-        if (args.isSet(sheet) && !artgen::writeContactSheet(args.value(sheet), art))
-            throw std::runtime_error("cannot write the contact sheet");
-        if (args.isSet(preview) && !artgen::writeAssembledPreview(args.value(preview), art))
-            throw std::runtime_error("cannot write the preview");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaro_artgen: %s\n", e.what());
         return 1;

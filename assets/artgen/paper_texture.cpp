@@ -32,26 +32,32 @@ double periodicNoise(double x, double y, int cellsX, int cellsY, std::uint64_t s
     return (top + (bottom - top) * fy) * 2.0 - 1.0;
 }
 
-// Soft clouds of slightly denser and thinner paper, plus a fine grain.
-std::vector<float> mottling()
+// Soft clouds of slightly denser and thinner paper, plus a fine grain, for each of the
+// texture's pixels at `scale` of them to a window pixel.
+std::vector<float> mottling(int scale)
 {
     struct Octave { int cellsX, cellsY; double amplitude; };
     // Cells divide the texture evenly: 90, 45, 15 and 5 pixels.
     const Octave octaves[] = {{8, 6, 1.0}, {16, 12, 0.55}, {48, 36, 0.3}, {144, 108, 0.18}};
-    std::vector<float> v(std::size_t(PaperWidth) * PaperHeight);
-    for (int y = 0; y < PaperHeight; ++y)
-        for (int x = 0; x < PaperWidth; ++x) {
+    const int width = PaperWidth * scale, height = PaperHeight * scale;
+    std::vector<float> v(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // The clouds are one drawing in window pixels, sampled at each pixel's centre; the
+            // grain is as fine as the pixels.
+            const double wx = (x + 0.5) / scale - 0.5, wy = (y + 0.5) / scale - 0.5;
             double sum = 0;
             std::uint64_t s = Seed;
             for (const Octave& o : octaves)
-                sum += o.amplitude * periodicNoise(x, y, o.cellsX, o.cellsY, ++s);
-            const double grain = latticeValue(x, y, Seed + 99) * 2.0 - 1.0;
-            v[std::size_t(y) * PaperWidth + x] = float(sum * 4.2 + grain * 1.6);
+                sum += o.amplitude * periodicNoise(wx, wy, o.cellsX, o.cellsY, ++s);
+            const double grain = latticeValue(x, y, Seed + 99 * std::uint64_t(scale)) * 2.0 - 1.0;
+            v[std::size_t(y) * width + x] = float(sum * 4.2 + grain * 1.6);
         }
     return v;
 }
 
-// Short, gently bent fibres, drawn nine times so that those crossing an edge wrap around.
+// Short, gently bent fibres, drawn nine times so that those crossing an edge wrap around; in
+// window pixels, whatever the image's pixel ratio.
 void drawFibres(QImage& image)
 {
     QPainter p(&image);
@@ -76,17 +82,18 @@ void drawFibres(QImage& image)
     }
 }
 
-// Copies the paper under `from` to each other place, blending it into the paper around over
-// a few pixels so that no edge shows.
+// Copies the paper under the first place to each other place, blending it into the paper
+// around over a few window pixels so that no edge shows. Places are in window pixels.
 void repeatUnder(QImage& image, const std::vector<QRect>& places)
 {
     const QImage original = image.copy();
-    const int margin = 10;
+    const int scale = int(image.devicePixelRatio());
+    const int margin = 10 * scale;
     const int w = image.width(), h = image.height();
     auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
     for (std::size_t i = 1; i < places.size(); ++i) {
-        const QRect& to = places[i];
-        const QPoint shift = places[0].topLeft() - to.topLeft();
+        const QRect to(places[i].topLeft() * scale, places[i].size() * scale);
+        const QPoint shift = (places[0].topLeft() - places[i].topLeft()) * scale;
         for (int y = to.top() - margin; y <= to.bottom() + margin; ++y)
             for (int x = to.left() - margin; x <= to.right() + margin; ++x) {
                 const int dx = std::max({to.left() - x, x - to.right(), 0});
@@ -105,19 +112,21 @@ void repeatUnder(QImage& image, const std::vector<QRect>& places)
 
 } // namespace
 
-QImage makePaperTexture(const std::vector<std::vector<QRect>>& samePaper)
+QImage makePaperTexture(const std::vector<std::vector<QRect>>& samePaper, int scale)
 {
-    QImage image(PaperWidth, PaperHeight, QImage::Format_RGB32);
-    const std::vector<float> m = mottling();
+    const int width = PaperWidth * scale, height = PaperHeight * scale;
+    QImage image(width, height, QImage::Format_RGB32);
+    const std::vector<float> m = mottling(scale);
     const double base[3] = {198, 222, 243};
-    for (int y = 0; y < PaperHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < PaperWidth; ++x) {
-            const double d = m[std::size_t(y) * PaperWidth + x];
+        for (int x = 0; x < width; ++x) {
+            const double d = m[std::size_t(y) * width + x];
             auto ch = [d](double b, double weight) { return std::clamp(int(std::lround(b + d * weight)), 0, 255); };
             line[x] = qRgb(ch(base[0], 1.0), ch(base[1], 0.9), ch(base[2], 0.6));
         }
     }
+    image.setDevicePixelRatio(scale);
     drawFibres(image);
     for (const std::vector<QRect>& places : samePaper)
         repeatUnder(image, places);
@@ -126,14 +135,17 @@ QImage makePaperTexture(const std::vector<std::vector<QRect>>& samePaper)
 
 QImage paperAt(const QImage& paper, const QRect& r)
 {
-    QImage out(r.size(), QImage::Format_RGB32);
-    for (int y = 0; y < r.height(); ++y) {
-        const int sy = ((r.y() + y) % paper.height() + paper.height()) % paper.height();
+    const int scale = int(paper.devicePixelRatio());
+    const QRect pixels(r.topLeft() * scale, r.size() * scale);
+    QImage out(pixels.size(), QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int sy = ((pixels.y() + y) % paper.height() + paper.height()) % paper.height();
         const auto* src = reinterpret_cast<const QRgb*>(paper.constScanLine(sy));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < r.width(); ++x)
-            dst[x] = src[((r.x() + x) % paper.width() + paper.width()) % paper.width()];
+        for (int x = 0; x < pixels.width(); ++x)
+            dst[x] = src[((pixels.x() + x) % paper.width() + paper.width()) % paper.width()];
     }
+    out.setDevicePixelRatio(scale);
     return out;
 }
 

@@ -97,10 +97,12 @@ QImage shadowStrip(const QImage& paper, QRect place)
     const QRectF shadow(QPointF(ShadowLeft.left(), ShadowLeft.top()),
                         QPointF(ShadowBelow.right() + 1, ShadowLeft.bottom() + 1));
     QImage image = paperAt(paper, place);
+    const double scale = image.devicePixelRatio();
     const QColor shade(92, 96, 104);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const double wx = place.x() + x, wy = place.y() + y;
+            // The shadow is one drawing in window pixels, taken at each pixel's centre.
+            const double wx = place.x() + (x + 0.5) / scale - 0.5, wy = place.y() + (y + 0.5) / scale - 0.5;
             const double s = ramp(wx - shadow.left(), 7) * ramp(shadow.right() - 1 - wx, 12)
                            * ramp(wy - shadow.top(), 12) * ramp(shadow.bottom() - 1 - wy, 7);
             const QColor under = image.pixelColor(x, y);
@@ -112,14 +114,15 @@ QImage shadowStrip(const QImage& paper, QRect place)
     return image;
 }
 
-QImage keyPicture()
+QImage keyPicture(int scale)
 {
-    QImage image(96, 18, QImage::Format_RGB32);
+    QImage image(QSize(96, 18) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     QLinearGradient back(0, 0, 0, 18);
     back.setColorAt(0, QColor(0, 128, 128));
     back.setColorAt(1, QColor(0, 100, 104));
-    p.fillRect(image.rect(), back);
+    p.fillRect(QRect(0, 0, 96, 18), back);
     p.setRenderHint(QPainter::Antialiasing);
 
     // An old-fashioned key lying flat: a round bow, a long shank, a toothed bit.
@@ -162,10 +165,11 @@ std::vector<NamedPicture> makeStoredImages(const QImage& paper)
         images.insert(images.end(), list.begin(), list.end());
     images.push_back({"shade_vertical.bmp", shadowStrip(paper, QRect(ShadowLeft.topLeft(), QSize(10, 220)))});
     images.push_back({"shade_horizontal.bmp", shadowStrip(paper, QRect(ShadowBelow.topLeft(), QSize(220, 10)))});
-    images.push_back({"key.bmp", keyPicture()});
+    const int scale = int(paper.devicePixelRatio());
+    images.push_back({"key.bmp", keyPicture(scale)});
     images.push_back({"background_strip.bmp", paperAt(paper, QRect(0, 0, 250, 10))});
     images.push_back({"paper.bmp", paper});
-    images.push_back({"icon32.bmp", paintIcon(32)});
+    images.push_back({"icon32.bmp", paintIcon(32, scale)});
     return images;
 }
 

@@ -12,7 +12,7 @@ using namespace tessaro;
 
 namespace {
 
-// Keeps clear of the pixel or two by which neighbouring boxes overlap.
+// Keeps clear of the window pixel or two by which neighbouring boxes overlap.
 constexpr int EdgeMargin = 3;
 // Two colours closer than this could be mistaken for each other on screen.
 constexpr int MinShadeDistance = 40;
@@ -50,13 +50,14 @@ QPoint originOf(const BoxPlace& place)
 
 class Learner {
 public:
-    explicit Learner(QString dir) : m_dir(std::move(dir)) {}
+    Learner(QString dir, int scale) : m_dir(std::move(dir)), m_scale(scale) {}
 
     // A point where the picture shows the colour of digit `slot` and nothing else.
     std::optional<FaceProbe> probe(const QString& label, QPoint boxOrigin, const std::vector<Member>& family,
                                    int slot, QString* error)
     {
         std::vector<std::pair<const QImage*, int>> images;
+        const int margin = EdgeMargin * m_scale;
         for (const Member& m : family) {
             const QImage* image = load(m.file);
             if (!image) {
@@ -74,8 +75,8 @@ public:
 
         std::vector<char> mask(size_t(w * h), 0);
         std::vector<std::array<QRgb, 6>> shadesAt(size_t(w * h));
-        for (int y = EdgeMargin; y < h - EdgeMargin; ++y)
-            for (int x = EdgeMargin; x < w - EdgeMargin; ++x) {
+        for (int y = margin; y < h - margin; ++y)
+            for (int x = margin; x < w - margin; ++x) {
                 std::array<std::optional<QRgb>, 6> shade;
                 bool ok = true;
                 for (const auto& [image, digit] : images) {
@@ -136,15 +137,17 @@ public:
                     bestDistance = d;
                 }
             }
-        return FaceProbe{label, boxOrigin + QPoint(best % w, best / w), shadesAt[size_t(best)]};
+        return FaceProbe{label, boxOrigin * m_scale + QPoint(best % w, best / w), shadesAt[size_t(best)]};
     }
 
 private:
+    // The picture of that name for the scale, e.g. "u52@2x.bmp" for "u52.bmp" at 2.
     const QImage* load(const QString& file)
     {
         auto it = m_images.find(file);
         if (it == m_images.end()) {
-            QImage image(QDir(m_dir).filePath(file));
+            const std::string name = m_scale == 1 ? file.toStdString() : doubleSizeName(file.toStdString());
+            QImage image(QDir(m_dir).filePath(QString::fromStdString(name)));
             if (!image.isNull())
                 image = image.convertToFormat(QImage::Format_RGB32);
             it = m_images.emplace(file, image).first;
@@ -153,6 +156,7 @@ private:
     }
 
     QString m_dir;
+    int m_scale;
     // A map, so that the pictures stay where they are while more are loaded.
     std::map<QString, QImage> m_images;
 };
@@ -184,9 +188,9 @@ int FaceProbe::read(const QImage& screen, QPoint windowOrigin) const
     return 0;
 }
 
-std::optional<FaceProbes> FaceProbes::learn(const QString& gameDir, QString* error)
+std::optional<FaceProbes> FaceProbes::learn(const QString& gameDir, int scale, QString* error)
 {
-    Learner learner(gameDir);
+    Learner learner(gameDir, scale);
     FaceProbes probes;
     bool ok = true;
     auto block = [&](BlockBox box, const std::vector<Member>& family, int slot, CubePlace cube, Face face) {

@@ -4,7 +4,8 @@
 //
 // Nothing about the artwork is assumed: for every box the probe learns, from the bitmaps the
 // game itself loads, a point deep inside the region that shows one cube's face, and the shade
-// each of the six colours takes there (tops lighter, rights darker, arrows their own way).
+// each of the six colours takes there (tops lighter, rights darker, arrows their own way). On a
+// screen of two pixels to a window pixel it learns from the pictures drawn at twice the size.
 #include "model/board.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@
 
 struct FaceProbe {
     QString label;             // e.g. "xc12, left part"
-    QPoint point;              // in the main window's client area
+    QPoint point;              // in the main window's client area, in screen pixels
     std::array<QRgb, 6> shades; // the shade of colour 1..6 at that point
 
     // The colour 1..6 the screen shows there, or 0 when it shows none of them.
@@ -38,8 +39,9 @@ struct InspectorProbe {
 
 class FaceProbes {
 public:
-    // Learns every probe from the bitmaps in `gameDir`; on failure says why in `error`.
-    static std::optional<FaceProbes> learn(const QString& gameDir, QString* error);
+    // Learns every probe from the bitmaps in `gameDir` for a screen of `scale` (1 or 2) pixels to
+    // a window pixel; on failure says why in `error`.
+    static std::optional<FaceProbes> learn(const QString& gameDir, int scale, QString* error);
 
     const std::vector<BlockProbe>& block() const { return m_block; }
 

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QString>
 
-// The program, its sound back end, the 181 pictures and both sounds from `built`, copied into
-// `root`/game, beside a private runtime folder `root`/run. False, saying why, when it fails.
+// The program, its sound back end, the 181 pictures (each at two sizes) and both sounds from
+// `built`, copied into `root`/game, beside a private runtime folder `root`/run. False, saying
+// why, when it fails.
 inline bool copyGameFolder(const QString& built, const QString& root, QString* why)
 {
     const QDir from(built), to(root);
@@ -16,8 +17,8 @@ inline bool copyGameFolder(const QString& built, const QString& root, QString* w
     }
     QFile::setPermissions(to.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList files = from.entryList({"tessaro", "tessaro-sound.so", "*.bmp", "*.wav"}, QDir::Files);
-    if (files.size() != 2 + 181 + 2) {
-        *why = QStringLiteral("%1 holds %2 of the game's files, not 185").arg(built).arg(files.size());
+    if (files.size() != 2 + 2 * 181 + 2) {
+        *why = QStringLiteral("%1 holds %2 of the game's files, not 366").arg(built).arg(files.size());
         return false;
     }
     for (const QString& f : files)

@@ -4,7 +4,9 @@
 // what a player could see (screenshots), hear (the null sink's monitor) or find on disk.
 //
 // scripts/test.sh starts the display and names it in TESSARO_E2E_DISPLAY; without it the test
-// skips rather than take over the desktop's display.
+// skips rather than take over the desktop's display. With TESSARO_E2E_SCALE=2 the program runs
+// at QT_SCALE_FACTOR=2 and the test takes a shorter road: the welcome window, practice turns
+// read face by face from the pictures drawn at twice the size, the inspector, and Quit.
 #include "audio_ear.h"
 #include "face_probes.h"
 #include "game_folder.h"
@@ -14,6 +16,7 @@
 #include "model/board.h"
 #include "model/solver.h"
 #include "view/box_places.h"
+#include "view/picture_names.h"
 #include "view/twips.h"
 
 #include <QDir>
@@ -75,11 +78,25 @@ class TestWholeGame : public QObject {
     AudioEar m_ear;
     QString m_noEar;
     QPoint m_origin; // the main window's client area on the screen
+    int m_scale = 1; // screen pixels to a window pixel, either way
     Board m_board;   // what the block should show
     bool m_broken = false;
 
-    QString artFile(const char* name) const { return QStringLiteral(TESSARO_ART_DIR "/") + QLatin1String(name); }
+    QString artFile(const char* name) const { return QStringLiteral(TESSARO_ART_DIR "/") + scaledName(name); }
     QString gameFile(const QString& name) const { return m_dir.filePath(QStringLiteral("game/") + name); }
+    // A picture's file for the screen's scale: "f4.bmp", or at two to one "f4@2x.bmp".
+    QString scaledName(const QString& name) const
+    {
+        return m_scale == 1 ? name : QString::fromStdString(doubleSizeName(name.toStdString()));
+    }
+    // Its pixels as they are, whatever ratio the name gives it.
+    static QImage pixelsOf(const QString& file)
+    {
+        QImage image(file);
+        image.setDevicePixelRatio(1);
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+    bool scaled() const { return m_scale != 1; }
 
     QImage shot()
     {
@@ -89,7 +106,11 @@ class TestWholeGame : public QObject {
         return s;
     }
 
-    QPoint centre(QRect r) const { return m_origin + r.center(); }
+    // A place on a window, given in window pixels, in screen pixels: on the window, and on the screen.
+    QRect inPixels(QRect r) const { return QRect(r.topLeft() * m_scale, r.size() * m_scale); }
+    QRect onScreen(QRect r) const { return inPixels(r).translated(m_origin); }
+    QPoint onScreen(QPoint p) const { return m_origin + p * m_scale; }
+    QPoint centre(QRect r) const { return onScreen(r).center(); }
 
     // Polls the screen until `good` holds; the last screenshot is left in `last`.
     template <typename Good>
@@ -167,7 +188,7 @@ class TestWholeGame : public QObject {
 
     bool arrowHasBorder(const QImage& s, TurnCommand c) const
     {
-        const QRect r = arrowRect(c).translated(m_origin);
+        const QRect r = onScreen(arrowRect(c));
         int dark = 0;
         for (int x = r.left(); x <= r.right(); ++x)
             dark += qRed(s.pixel(x, r.top())) + qGreen(s.pixel(x, r.top())) + qBlue(s.pixel(x, r.top())) < 90;
@@ -177,9 +198,9 @@ class TestWholeGame : public QObject {
     bool inspectorShowsPictures(const QImage& s, const std::array<QString, InspectorBoxCount>& files) const
     {
         for (int i = 0; i < InspectorBoxCount; ++i) {
-            const QImage expected(files[size_t(i)]);
+            const QImage expected = pixelsOf(files[size_t(i)]);
             const QRect box = boxRect(InspectorBox(i));
-            if (expected.isNull() || matchingFraction(s, m_origin + box.topLeft(), expected.convertToFormat(QImage::Format_RGB32)) < 0.98)
+            if (expected.isNull() || matchingFraction(s, onScreen(box).topLeft(), expected) < 0.98)
                 return false;
         }
         return true;
@@ -187,14 +208,16 @@ class TestWholeGame : public QObject {
 
     std::array<QString, InspectorBoxCount> blankInspector() const
     {
-        return {gameFile("du0.bmp"), gameFile("dur0.bmp"), gameFile("df0.bmp"), gameFile("dr0.bmp"),
-                gameFile("dl0.bmp"), gameFile("dd0.bmp"), gameFile("drr0.bmp")};
+        std::array<QString, InspectorBoxCount> files;
+        for (int i = 0; i < InspectorBoxCount; ++i)
+            files[size_t(i)] = gameFile(scaledName(QString::fromStdString(inspectorBlankName(InspectorBox(i)))));
+        return files;
     }
 
     // The red bar's width on screen, in pixels.
     int barWidth(const QImage& s) const
     {
-        const QRect bar = pixels(Indicate).translated(m_origin);
+        const QRect bar = onScreen(pixels(Indicate));
         int red = 0;
         for (int x = bar.left(); x <= bar.right(); ++x)
             red += near(s.pixel(x, bar.center().y()), QColor(255, 0, 0), 30);
@@ -231,6 +254,7 @@ private slots:
         const QString display = qEnvironmentVariable("TESSARO_E2E_DISPLAY");
         if (display.isEmpty())
             QSKIP("no X display for the whole game (TESSARO_E2E_DISPLAY; scripts/test.sh starts one)");
+        m_scale = qEnvironmentVariableIntValue("TESSARO_E2E_SCALE") == 2 ? 2 : 1;
         for (const char* tool : {"xdotool", "import"})
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
@@ -238,7 +262,7 @@ private slots:
         QVERIFY2(m_x->xdotool({"getdisplaygeometry"}), qPrintable("cannot reach the X display " + display));
 
         QString error;
-        m_probes = FaceProbes::learn(QStringLiteral(TESSARO_GAME_DIR), &error);
+        m_probes = FaceProbes::learn(QStringLiteral(TESSARO_GAME_DIR), m_scale, &error);
         QVERIFY2(m_probes, qPrintable(error));
 
         // The game folder as the build leaves it, with no best times yet.
@@ -248,7 +272,10 @@ private slots:
         QProcessEnvironment env = m_x->environment();
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("XDG_RUNTIME_DIR", m_dir.filePath("run"));
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("parec").isEmpty())
+        env.insert("QT_SCALE_FACTOR", QString::number(m_scale));
+        if (scaled())
+            m_noEar = QStringLiteral("the sound is heard at one pixel to one");
+        else if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("parec").isEmpty())
             m_noEar = QStringLiteral("pulseaudio or parec is not installed");
         else if (!m_ear.start(QStringLiteral(TESSARO_SOURCE_DIR "/scripts/pulse.sh"), &m_noEar))
             m_noEar.prepend(QStringLiteral("no audio server to listen to: "));
@@ -289,27 +316,27 @@ private slots:
 
     void welcomeWindowLeadsToTheMainWindow()
     {
-        const auto welcome = m_x->waitForWindow("Tessaro", WelcomeSize, 20000);
-        QVERIFY2(welcome, "no welcome window of 800 by 600 appeared");
-        const QPoint at = welcome->geometry.topLeft();
+        const auto welcome = m_x->waitForWindow("Tessaro", WelcomeSize * m_scale, 20000);
+        QVERIFY2(welcome, "no welcome window of 800 by 600 window pixels appeared");
+        m_origin = welcome->geometry.topLeft();
         // The arch of six squares in the face colours.
         const QColor colours[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
         const int lefts[6] = {6480, 7200, 7920, 8640, 9360, 10080};
         const int tops[6] = {7320, 6720, 6120, 6120, 6720, 7320};
         const bool arch = waitForScreen([&](const QImage& s) {
             for (int i = 0; i < 6; ++i)
-                if (!near(s.pixel(at + pixels({lefts[i], tops[i], 495, 495}).center()), colours[i]))
+                if (!near(s.pixel(centre(pixels({lefts[i], tops[i], 495, 495}))), colours[i]))
                     return false;
             return true;
         }, 10000);
         QVERIFY2(arch, "the welcome window does not show its six coloured squares");
         QVERIFY2(!QFile::exists(gameFile("bestscores")), "the best-times file exists before the main window loads");
 
-        m_x->click(at + pixels(LoadTheGame).center());
-        const auto main = m_x->waitForWindow("Tessaro", MainSize, 10000);
-        QVERIFY2(main, "Press to continue showed no main window of 792 by 573");
+        m_x->click(centre(pixels(LoadTheGame)));
+        const auto main = m_x->waitForWindow("Tessaro", MainSize * m_scale, 10000);
+        QVERIFY2(main, "Press to continue showed no main window of 792 by 573 window pixels");
         m_origin = main->geometry.topLeft();
-        QVERIFY2(m_x->waitUntilGone("Tessaro", WelcomeSize, 5000), "the welcome window stayed on screen");
+        QVERIFY2(m_x->waitUntilGone("Tessaro", WelcomeSize * m_scale, 5000), "the welcome window stayed on screen");
 
         // The load step made the best-times file: ten empty places.
         QFile scores(gameFile("bestscores"));
@@ -321,7 +348,7 @@ private slots:
     {
         const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128);
         const QColor pattern[9] = {black, white, black, grey, black, grey, white, grey, black};
-        const QImage paper = QImage(artFile("paper.bmp")).convertToFormat(QImage::Format_RGB32);
+        const QImage paper = pixelsOf(artFile("paper.bmp"));
         QVERIFY(!paper.isNull());
         const std::array<QString, InspectorBoxCount> startInspector = {
             artFile("demo_top_start.bmp"), artFile("demo_corner_start.bmp"), QString(),
@@ -336,14 +363,14 @@ private slots:
                     return false;
                 }
             // The paper under every control, at a stretch of open background.
-            const QRect open(16, 260, 200, 240);
+            const QRect open = inPixels(QRect(16, 260, 200, 240));
             if (matchingFraction(s, m_origin + open.topLeft(), paper.copy(open)) < 0.99) {
                 problem = QStringLiteral("the background is not the paper texture");
                 return false;
             }
             for (TurnCommand c : AllTurnCommands) {
-                const QImage picture = QImage(artFile(arrowPicture(c))).convertToFormat(QImage::Format_RGB32);
-                if (matchingFraction(s, m_origin + arrowRect(c).topLeft(), picture) < 0.98) {
+                const QImage picture = pixelsOf(artFile(arrowPicture(c)));
+                if (matchingFraction(s, onScreen(arrowRect(c)).topLeft(), picture) < 0.98) {
                     problem = QStringLiteral("arrow %1 does not show its picture").arg(arrowPicture(c));
                     return false;
                 }
@@ -351,15 +378,14 @@ private slots:
             for (int i = 0; i < InspectorBoxCount; ++i) {
                 if (startInspector[size_t(i)].isEmpty())
                     continue;
-                const QImage picture = QImage(startInspector[size_t(i)]).convertToFormat(QImage::Format_RGB32);
-                if (matchingFraction(s, m_origin + boxRect(InspectorBox(i)).topLeft(), picture) < 0.98) {
+                const QImage picture = pixelsOf(startInspector[size_t(i)]);
+                if (matchingFraction(s, onScreen(boxRect(InspectorBox(i))).topLeft(), picture) < 0.98) {
                     problem = QStringLiteral("inspector box %1 does not show its start picture").arg(i);
                     return false;
                 }
             }
             // No Start, no bar, no result.
-            const QPoint startOnly = m_origin + StartOnly;
-            if (!near(s.pixel(startOnly), paper.pixel(StartOnly), 6)) {
+            if (!near(s.pixel(onScreen(StartOnly)), paper.pixel(StartOnly * m_scale), 6)) {
                 problem = QStringLiteral("Start is showing");
                 return false;
             }
@@ -456,6 +482,8 @@ private slots:
 
     void aShuffledGameSolvedByClickingEntersTheBestTimes()
     {
+        if (scaled())
+            QSKIP("a timed game is played at one pixel to one");
         const QImage paper = QImage(artFile("paper.bmp")).convertToFormat(QImage::Format_RGB32);
         m_x->click(centre(pixels(NewGame)));
         m_board.reset();
