@@ -80,6 +80,7 @@ expect_links() {
     local game=$1 f name text own
     shift
     for f in "$data"/*; do
+        [[ -f "$f" ]] || continue # translations/ is the program's, read where it is installed
         name=${f##*/}
         for own in "$@"; do
             if [[ "$name" == "$own" || "$name" == "${own%.bmp}@2x.bmp" ]]; then
@@ -114,8 +115,13 @@ layout)
     nm -D --defined-only "$(dirname "$program")/tessaro-sound.so" | grep -q ' T tessaro_open_sound_output$' \
         || fail "no sound back end beside the program"
 
-    # The data folder holds exactly the game folder's bitmaps and sounds: the launcher links all of it.
-    diff <(cd "$build/game" && ls -1 -- *.bmp *.wav) <(cd "$data" && ls -1A) || fail "installed data differs from the game folder"
+    # The data folder holds exactly the game folder's bitmaps and sounds, the files the launcher
+    # links, and the program's translations.
+    diff <(cd "$build/game" && ls -1 -- *.bmp *.wav | LC_ALL=C sort) <(cd "$data" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort) ||
+        fail "installed data differs from the game folder"
+    diff -r "$build/game/translations" "$data/translations" || fail "installed translations differ from the build's"
+    [[ -f "$data/translations/tessaro_de.qm" && -f "$data/translations/tessaro_fr.qm" ]] || fail "a translation is missing"
+    [[ $(find "$data" -mindepth 1 -maxdepth 1 -not -type f | wc -l) -eq 1 ]] || fail "the data folder holds more than translations/"
     [[ $(cd "$data" && ls -1 -- *.bmp | grep -vc '@2x\.bmp$') -eq 181 ]] || fail "not 181 bitmaps"
     # Each beside the same picture drawn at twice the size.
     for f in "$data"/*.bmp; do
@@ -175,7 +181,7 @@ first_run)
         esac
         [[ "$(readlink "/proc/$game_pid/cwd")" == "$expected" ]] || fail "$label: runs in $(readlink "/proc/$game_pid/cwd")"
         expect_links "$expected"
-        [[ $(ls -1A "$expected" | wc -l) -eq $(ls -1A "$data" | wc -l) ]] || fail "$label: extra entries in $expected"
+        [[ $(ls -1A "$expected" | wc -l) -eq $(find "$data" -maxdepth 1 -type f | wc -l) ]] || fail "$label: extra entries in $expected"
         stop_game
     done <<EOF
 XDG_DATA_HOME with a space, absolute launcher path|$tmp/data home|$tmp/home|absolute|$tmp/data home/tessaro
