@@ -157,9 +157,11 @@ layout)
         fail "appstreamcli validate-tree"
     }
 
-    # Packagers stage into DESTDIR with the final prefix.
+    [[ -f "$prefix/share/man/man6/tessaro.6.gz" ]] || fail "no manual page"
+
+    # Packagers stage into DESTDIR with the final prefix; under /usr the launcher is among the games.
     DESTDIR="$tmp/stage" "$cmake" --install "$build" --prefix /usr >"$tmp/stage.log" 2>&1 || fail "staged install"
-    [[ -x "$tmp/stage/usr/bin/tessaro" && -f "$tmp/stage/usr/share/tessaro/Seetch.wav" &&
+    [[ -x "$tmp/stage/usr/games/tessaro" && ! -e "$tmp/stage/usr/bin" && -f "$tmp/stage/usr/share/tessaro/Seetch.wav" &&
         -x "$tmp/stage/usr/libexec/tessaro/tessaro" ]] || fail "staged install is incomplete"
     ;;
 
