@@ -16,3 +16,8 @@ foreach(locale C de_DE.UTF-8 fr_FR.UTF-8)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};LANG=${locale};${tessaro_sanitizer_environment}"
     ENVIRONMENT_MODIFICATION "LC_ALL=unset:;LC_MESSAGES=unset:;LANGUAGE=unset:")
 endforeach()
+
+# The build's refusal of unfinished translations, on small fixtures.
+add_test(NAME translations_refuse_unfinished
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/translations_release_test.sh ${CMAKE_COMMAND} ${CMAKE_SOURCE_DIR}/translations
+          ${TESSARO_LUPDATE} ${TESSARO_LRELEASE} ${TESSARO_XGETTEXT} ${TESSARO_MSGMERGE} ${TESSARO_MSGFMT})
