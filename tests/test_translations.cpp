@@ -160,7 +160,7 @@ void TestTranslations::texts_data()
         {"In this game you will find 9 cubes arranged in 3 columns", "In diesem Spiel findest du 9 Würfel in 3 Spalten",
          "Dans ce jeu, 9 cubes sont disposés en 3 colonnes"});
     row("main window title", g.windowTitle(), {"Tessaro", "Tessaro", "Tessaro"});
-    row("newgame", g.newgame->text(), {"New Game", "Neue Partie", "Recommencer"});
+    row("newgame", g.newgame->text(), {"New Game", "Neue Partie", "Jouer"});
     row("practice", g.practice->text(), {"Practice", "Üben", "Exercice"});
     row("Start", g.Start->text(), {"Start", "Start", "Lancer"});
     row("quit", g.quit->text(), {"Quit", "Beenden", "Quitter"});

@@ -38,7 +38,7 @@
     <message>
         <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape closes.</source>
         <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Recommencer, Ctrl+P Exercice, Ctrl+Q Quitter, F1 Lisez-moi&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+Q Quitter, F1 Lisez-moi&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@ game will be terminated and a new one will start. For the
 first minute the cube rows and columns will rotate 
 randomly to reach the position from which you will start 
 playing. During this period all buttons are disabled.  </source>
-        <translation>Bouton Recommencer&#xa0;: il se trouve en bas à
+        <translation>Bouton Jouer&#xa0;: il se trouve en bas à
 droite de l’écran. Un clic sur ce bouton lance une
 nouvelle partie. Si une partie est déjà en cours,
 elle est abandonnée et une nouvelle commence.
@@ -283,7 +283,7 @@ endroit de l’écran.</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Recommencer</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Practice</source>
