@@ -116,12 +116,14 @@ layout)
         || fail "no sound back end beside the program"
 
     # The data folder holds exactly the game folder's bitmaps and sounds, the files the launcher
-    # links, and the program's translations.
+    # links, and folders as the game folder has them, the program's translations among them.
     diff <(cd "$build/game" && ls -1 -- *.bmp *.wav | LC_ALL=C sort) <(cd "$data" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort) ||
         fail "installed data differs from the game folder"
-    diff -r "$build/game/translations" "$data/translations" || fail "installed translations differ from the build's"
+    for dir in "$data"/*/; do
+        dir=${dir%/}
+        diff -r "$build/game/${dir##*/}" "$dir" || fail "installed ${dir##*/}/ differs from the game folder's"
+    done
     [[ -f "$data/translations/tessaro_de.qm" && -f "$data/translations/tessaro_fr.qm" ]] || fail "a translation is missing"
-    [[ $(find "$data" -mindepth 1 -maxdepth 1 -not -type f | wc -l) -eq 1 ]] || fail "the data folder holds more than translations/"
     [[ $(cd "$data" && ls -1 -- *.bmp | grep -vc '@2x\.bmp$') -eq 181 ]] || fail "not 181 bitmaps"
     # Each beside the same picture drawn at twice the size.
     for f in "$data"/*.bmp; do

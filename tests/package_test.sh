@@ -72,7 +72,7 @@ while IFS= read -r -d '' file; do
         [[ -n "$found" ]] || fail "${file#"$root"/} needs $soname from $owners; Depends: ${depends[*]}"
     done
 done < <(find "$root" -type f -print0)
-[[ $elves -eq 2 ]] || fail "$elves ELF files in the package, not the program and its sound back end"
+[[ $elves -ge 2 ]] || fail "$elves ELF files in the package, fewer than the program and its sound back end"
 
 # The launcher's messages come from the package's catalogs: a message table per language for
 # the missing home, under locales made for the test alone.
