@@ -13,14 +13,8 @@ if(NOT newest MATCHES "^tessaro \\(${PROJECT_VERSION}-([0-9]+)\\) ")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_1})
 
-# Compressed without a name or time stamp, so that the same changelog gives the same bytes.
 set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
-add_custom_command(
-  OUTPUT ${changelog_gz}
-  COMMAND ${TESSARO_GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog > ${changelog_gz}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog
-  VERBATIM)
-add_custom_target(tessaro_debian_changelog ALL DEPENDS ${changelog_gz})
+tessaro_gzip(tessaro_debian_changelog ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog ${changelog_gz})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright ${changelog_gz}
         DESTINATION ${tessaro_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
 
