@@ -19,7 +19,7 @@ void Thegame::counterTick()
         result->setAppearance(1);
         result->setBackColor(QColor(200, 10, 10));
         result->setBorderStyle(0);
-        result->setText(QStringLiteral("Game over"));
+        result->setText(tr("Game over"));
         result->setAccessibleName(result->text());
         setArrowsEnabled(false, PhaseArrowOrder);
         return;

@@ -50,8 +50,8 @@ void Thegame::ShowHint()
     m_hintedArrow = hint->move;
     PictureBox* a = arrow(hint->move);
     a->setBorderStyle(1);
-    const QString text = hint->movesToSolved == 1 ? QStringLiteral("1 move to solved")
-                                                  : QStringLiteral("%1 moves to solved").arg(hint->movesToSolved);
+    const QString text = hint->movesToSolved == 1 ? tr("1 move to solved")
+                                                  : tr("%1 moves to solved").arg(hint->movesToSolved);
     a->setToolTip(text);
     QToolTip::showText(a->mapToGlobal(QPoint(a->width() / 2, a->height())), text, a);
 }

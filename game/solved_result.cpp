@@ -16,7 +16,7 @@ void Thegame::ShowSolvedResult()
     result->setAppearance(0);
     result->setBackColor(QColor(255, 100, 180));
     result->setBorderStyle(1);
-    result->setText(QStringLiteral("Well done"));
+    result->setText(tr("Well done"));
     result->setAccessibleName(result->text());
     if (m_state.elapsedSeconds < TenthBestTime)
         OpenNameEntry();

@@ -15,6 +15,7 @@
 #include "view/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -53,7 +54,7 @@ congrat::congrat(Thegame* game)
     , m_game(game)
 {
     setObjectName(QStringLiteral("congrat"));
-    setWindowTitle(QStringLiteral("Congratulations"));
+    setWindowTitle(tr("Congratulations"));
     setWindowIcon(programIcon());
     resize(twipsToPixels(4080), twipsToPixels(2355));
     const QColor pink(255, 192, 192);
@@ -63,8 +64,7 @@ congrat::congrat(Thegame* game)
     congratlabel = new QLabel(this);
     congratlabel->setObjectName(QStringLiteral("congratlabel"));
     place(congratlabel, {360, 240, 3375, 495});
-    congratlabel->setText(
-        QStringLiteral("You have one of the fastest times. Please record your name.\n"));
+    congratlabel->setText(tr("You have one of the fastest times. Please record your name.\n"));
     congratlabel->setWordWrap(true);
     congratlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     congratlabel->setFont(fonts::named(QStringLiteral("Times New Roman"), 11.25, true));
@@ -78,13 +78,13 @@ congrat::congrat(Thegame* game)
     bestrecord->setBorderStyle(1);
     bestrecord->setAppearance(1);
     bestrecord->setMaxLength(20);
-    bestrecord->setAccessibleName(QStringLiteral("Your name"));
+    bestrecord->setAccessibleName(tr("Your name"));
     // A name may be typed in any script: other fonts fill in what this one lacks.
     QFont typed = bestrecord->font();
     typed.setStyleStrategy(QFont::PreferDefault);
     bestrecord->setFont(typed);
 
-    okrecord = new CommandButton(QStringLiteral("okrecord"), QStringLiteral("OK"), QColor(255, 128, 128), this);
+    okrecord = new CommandButton(QStringLiteral("okrecord"), tr("OK"), QColor(255, 128, 128), this);
     place(okrecord, {2400, 1800, 1095, 255});
     okrecord->setFont(buttonFont());
     connect(okrecord, &QPushButton::clicked, this, &congrat::okrecordClick);
@@ -140,14 +140,14 @@ besttime::besttime()
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("besttime"));
-    setWindowTitle(QStringLiteral("Best Times"));
+    setWindowTitle(tr("Best Times"));
     setWindowIcon(programIcon());
     resize(twipsToPixels(4875), twipsToPixels(4725));
     const QColor menu = system_colors::menu();
     paintBackground(this, menu);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Frame1 = new QGroupBox(QStringLiteral("Fastest Players"), this);
+    Frame1 = new QGroupBox(tr("Fastest Players"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     place(Frame1, {120, 220, 4535, 3735});
     for (int k = 1; k <= 10; ++k) {
@@ -161,18 +161,18 @@ besttime::besttime()
             box->setBorderStyle(0);
             box->setBackColor(menu);
         }
-        name->setAccessibleName(QStringLiteral("Place %1, name").arg(k));
-        time->setAccessibleName(QStringLiteral("Place %1, time").arg(k));
+        name->setAccessibleName(tr("Place %1, name").arg(k));
+        time->setAccessibleName(tr("Place %1, time").arg(k));
         Text[k - 1] = name;
         Text[9 + k] = time;
     }
 
-    resetscore = new CommandButton(QStringLiteral("resetscore"), QStringLiteral("Reset Scores"), menu, this);
+    resetscore = new CommandButton(QStringLiteral("resetscore"), tr("Reset Scores"), menu, this);
     place(resetscore, {600, 4200, 1455, 375});
     resetscore->setFont(buttonFont());
     connect(resetscore, &QPushButton::clicked, this, &besttime::resetscoreClick);
 
-    okscores = new CommandButton(QStringLiteral("okscores"), QStringLiteral("OK"), menu, this);
+    okscores = new CommandButton(QStringLiteral("okscores"), tr("OK"), menu, this);
     place(okscores, {2520, 4200, 1455, 375});
     okscores->setFont(buttonFont());
     connect(okscores, &QPushButton::clicked, this, &besttime::okscoresClick);
@@ -185,7 +185,8 @@ void besttime::load()
     const BestTimesTable table = ReadBestTimes();
     for (int k = 0; k < BestTimeCount; ++k) {
         Text[k]->setText(shown(recordName(table[k])));
-        Text[10 + k]->setText(shown(recordTimeText(table[k])) + QStringLiteral(" Seconds"));
+        // Only the window speaks the player's language; the file keeps the time as it was stored.
+        Text[10 + k]->setText(tr("%1 Seconds").arg(shown(recordTimeText(table[k]))));
         Text[k]->setCursorPosition(0);
         Text[10 + k]->setCursorPosition(0);
     }
@@ -231,29 +232,26 @@ QString reportNotSaved(const BestTimesSave& save)
     const std::filesystem::path file = std::filesystem::absolute(save.file, ec);
     std::fprintf(stderr, "tessaro: cannot save the best times in %s: %s\n", (ec ? save.file : file).c_str(),
                  why.toLocal8Bit().constData());
-    QString reason;
+    // Whole sentences, so that each can be put into another language as a whole.
     switch (save.problem) {
     case SaveProblem::diskFull:
-        reason = QStringLiteral("the disk is full.");
-        break;
+        return QCoreApplication::translate("congrat", "Your time could not be saved: the disk is full.");
     case SaveProblem::readOnlyFile:
-        reason = QStringLiteral("the best-times file is read-only.");
-        break;
+        return QCoreApplication::translate("congrat", "Your time could not be saved: the best-times file is read-only.");
     case SaveProblem::readOnlyFolder:
-        reason = QStringLiteral("the best-times folder is read-only.");
-        break;
+        return QCoreApplication::translate("congrat",
+                                           "Your time could not be saved: the best-times folder is read-only.");
     case SaveProblem::notAFile:
-        reason = QStringLiteral("\"bestscores\" is not a file.");
-        break;
+        return QCoreApplication::translate("congrat", "Your time could not be saved: \"bestscores\" is not a file.");
     case SaveProblem::busy:
-        reason = QStringLiteral("another game is saving. Press OK again.");
-        break;
+        return QCoreApplication::translate("congrat",
+                                           "Your time could not be saved: another game is saving. Press OK again.");
     case SaveProblem::none:
     case SaveProblem::other:
-        reason = why + QLatin1Char('.');
         break;
     }
-    return QStringLiteral("Your time could not be saved: ") + reason;
+    //: %1 is the system's reason, such as "Permission denied".
+    return QCoreApplication::translate("congrat", "Your time could not be saved: %1.").arg(why);
 }
 
 void showBestTimes(Thegame& game)

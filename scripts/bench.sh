@@ -8,6 +8,10 @@
 # build/, or in TESSARO_BENCH_BUILD_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The figures are the game's in English, whatever the session's language: under C the game
+# looks for no translation.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 bash scripts/setup.sh
 build=${TESSARO_BENCH_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARO_BENCHMARKS=ON >/dev/null

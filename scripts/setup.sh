@@ -15,6 +15,8 @@ packages=(
   desktop-file-utils appstream
   valgrind libxcb-damage0-dev libxcb-xtest0-dev
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  qt6-l10n-tools qt6-translations-l10n gettext locales
+  dpkg-dev lintian
 )
 
 missing=()

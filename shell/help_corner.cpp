@@ -26,7 +26,7 @@ QPlainTextEdit* Thegame::readBox()
     // Over the left half, under its Close button, hidden until Read me shows it.
     read = new QPlainTextEdit(this);
     read->setObjectName(QStringLiteral("read"));
-    read->setAccessibleName(QStringLiteral("Read me"));
+    read->setAccessibleName(tr("Read me"));
     place(read, {0, 48, 6237, 7997});
     read->setReadOnly(true);
     // Hard line breaks as written; a line too long for the box wraps rather than being cut off.

@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "view/spoken.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,11 +26,9 @@ QFont slideFont(double points, bool bold, double unit)
     return f;
 }
 
-void paintClickBox(QPainter& p, QSize size, double unit)
+// Its word's ink.
+QRectF paintClickBox(QPainter& p, const QRect& box, double unit)
 {
-    // Whole pixels, so the edge stays crisp at any size.
-    const QRect box(QPoint(qRound(0.42 * size.width()), qRound(0.90 * size.height())),
-                    QPoint(qRound(0.63 * size.width()) - 1, qRound(0.97 * size.height()) - 1));
     p.fillRect(box, Olive);
     const int edge = qMax(1, qRound(6 * unit));
     p.fillRect(QRect(box.left(), box.top(), box.width(), edge), Edge);
@@ -37,7 +36,8 @@ void paintClickBox(QPainter& p, QSize size, double unit)
     p.fillRect(QRect(box.left(), box.top(), edge, box.height()), Edge);
     p.fillRect(QRect(box.right() - edge + 1, box.top(), edge, box.height()), Edge);
 
-    const QString word = QStringLiteral("Click");
+    //: On the box the viewer clicks for the next part of the slide.
+    const QString word = QCoreApplication::translate("KeysSlide", "Click");
     const QFont font = slideFont(24, false, unit);
     const QFontMetricsF fm(font);
     // Centre the ink, not the line box: the word has no descenders.
@@ -47,10 +47,12 @@ void paintClickBox(QPainter& p, QSize size, double unit)
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(QPointF(x, baseline), word);
+    return ink.translated(x, baseline);
 }
 
-void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, double unit, double left,
-                double right, double* bottom)
+// What the build's heading and text take; its heading on one line, however long.
+QRectF paintBuild(QPainter& p, const KeysBuild& build, int number, double top, double unit, double left,
+                  double right)
 {
     const QFont headingFont = slideFont(24, true, unit);
     const QFont bodyFont = slideFont(19, false, unit);
@@ -73,13 +75,15 @@ void paintBuild(QPainter& p, const KeysBuild& build, int number, double top, dou
     const QRectF headingRect(textLeft, top + (disc - headingMetrics.height()) / 2.0, width,
                              headingMetrics.height());
     p.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter, build.heading);
+    const QRectF headingUsed(textLeft, headingRect.top(), headingMetrics.horizontalAdvance(build.heading),
+                             headingRect.height());
 
     p.setFont(bodyFont);
     p.setPen(QColor(40, 40, 24));
     const QRectF bodyArea(textLeft, top + disc + 24 * unit, width, 1e6);
     const QRectF used = p.boundingRect(bodyArea, Qt::TextWordWrap, build.text);
     p.drawText(bodyArea, Qt::TextWordWrap, build.text);
-    *bottom = used.bottom();
+    return headingUsed.united(used);
 }
 
 // To a screen reader the slide is a picture read out by its texts; a press shows the next.
@@ -92,45 +96,56 @@ AccessibleKind slideReading(const QWidget*)
 
 const QList<KeysBuild>& keysBuilds()
 {
+    // Made on first use, after the program has installed its translation.
     static const QList<KeysBuild> builds = {
-        {QStringLiteral("Turn the whole block"),
-         QStringLiteral("Turn all three rows the same way, or all three columns the same way: "
-                        "the whole block turns as one, and a solved block stays solved.")},
-        {QStringLiteral("Set one cube right"),
-         QStringLiteral("Turn a row, then a column, then the row back, then the column back. "
-                        "Only the cube where that row and column cross has changed: the way to "
-                        "set one cube right without disturbing the others.")},
-        {QStringLiteral("Play from the keyboard"),
-         QStringLiteral("Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
-                        "Z X C turn them right. In practice, H shows the next move of a shortest "
-                        "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
-                        "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
-                        "closes.")},
+        {QCoreApplication::translate("KeysSlide", "Turn the whole block"),
+         QCoreApplication::translate("KeysSlide",
+                                     "Turn all three rows the same way, or all three columns the same way: "
+                                     "the whole block turns as one, and a solved block stays solved.")},
+        {QCoreApplication::translate("KeysSlide", "Set one cube right"),
+         QCoreApplication::translate("KeysSlide",
+                                     "Turn a row, then a column, then the row back, then the column back. "
+                                     "Only the cube where that row and column cross has changed: the way to "
+                                     "set one cube right without disturbing the others.")},
+        {QCoreApplication::translate("KeysSlide", "Play from the keyboard"),
+         //: The key names are the characters the keys type; the button names are the buttons' captions.
+         QCoreApplication::translate("KeysSlide",
+                                     "Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
+                                     "Z X C turn them right. In practice, H shows the next move of a shortest "
+                                     "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
+                                     "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
+                                     "closes.")},
     };
     return builds;
 }
 
-void paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpacity)
+KeysSlideText paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpacity)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double unit = size.width() / SlideWidth;
     p.fillRect(QRect(QPoint(0, 0), size), Page);
-    paintClickBox(p, size, unit);
+    KeysSlideText text;
+    // Whole pixels, so the edge stays crisp at any size.
+    text.clickBox = QRect(QPoint(qRound(0.42 * size.width()), qRound(0.90 * size.height())),
+                          QPoint(qRound(0.63 * size.width()) - 1, qRound(0.97 * size.height()) - 1));
+    text.clickWord = paintClickBox(p, text.clickBox.toRect(), unit);
 
     const QList<KeysBuild>& builds = keysBuilds();
     const int count = qBound(0, shownBuilds, int(builds.size()));
     const double left = 0.07 * size.width();
     const double right = 0.91 * size.width();
     double top = 0.05 * size.height();
+    text.room = QRectF(QPointF(left, top), QPointF(right, text.clickBox.top()));
     for (int i = 0; i < count; ++i) {
         p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
-        double bottom = top;
-        paintBuild(p, builds[i], i + 1, top, unit, left, right, &bottom);
-        top = bottom + 0.045 * size.height();
+        const QRectF used = paintBuild(p, builds[i], i + 1, top, unit, left, right);
+        text.builds = text.builds.united(used);
+        top = used.bottom() + 0.045 * size.height();
     }
     p.restore();
+    return text;
 }
 
 QImage drawKeysSlide(QSize size, int shownBuilds)
@@ -149,7 +164,7 @@ KeysShow::KeysShow(QWidget* parent)
     static const bool readable = (readAs("KeysShow", slideReading), true);
     Q_UNUSED(readable);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Keys"));
+    setAccessibleName(tr("Keys"));
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
     m_fade->setDuration(400);

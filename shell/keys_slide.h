@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -22,9 +23,18 @@ const QList<KeysBuild>& keysBuilds();
 // The slide's own size: 5 by 3.75 inches at 96 dots per inch.
 constexpr QSize KeysSlideSize(480, 360);
 
+// Where the slide's texts landed and the room they have: the builds stay in their column above
+// the click box, and its word inside it, in any language.
+struct KeysSlideText {
+    QRectF room;      // the builds' column
+    QRectF builds;    // what the shown builds' headings and texts take
+    QRectF clickBox;
+    QRectF clickWord; // its ink
+};
+
 // The Keys slide with its first `shownBuilds` builds; the last of them drawn at
 // `lastBuildOpacity` while it fades in.
-void paintKeysSlide(QPainter& painter, QSize size, int shownBuilds, qreal lastBuildOpacity = 1.0);
+KeysSlideText paintKeysSlide(QPainter& painter, QSize size, int shownBuilds, qreal lastBuildOpacity = 1.0);
 QImage drawKeysSlide(QSize size, int shownBuilds);
 
 // The presentation control of the Keys window: shows the slide at its own size from its

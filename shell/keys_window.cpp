@@ -15,7 +15,7 @@ stepyshow::stepyshow(QWidget* parent)
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("stepyshow"));
-    setWindowTitle(QStringLiteral("Keys"));
+    setWindowTitle(tr("Keys"));
     setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(7230), twipsToPixels(5685));
     // Closing unloads the window, so the next opening runs its load step again.

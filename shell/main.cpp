@@ -1,6 +1,7 @@
 #include "controls/wayland_frames.h"
 #include "shell/fonts.h"
 #include "shell/startup.h"
+#include "shell/translations.h"
 #include "view/stored_picture.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     // The installed desktop entry's name: a Wayland compositor takes the icon from there.
     QApplication::setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
+    // Beside the program in the game folder of a build; in the data folder when installed.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    installTranslations({programFolder + QStringLiteral("/translations"),
+                         programFolder + QStringLiteral("/" TESSARO_PROGRAM_TO_DATA "/translations")});
     if (onWayland())
         refuseUnofferedMaximise(app);
     // Whatever sets no font of its own (a tooltip, a text box before its font is set) takes the

@@ -26,10 +26,10 @@ void Thegame::nameControls()
         inspectorBox(InspectorBox(i))->setAccessibleName(spokenText(inspectorName(InspectorBox(i))));
     }
     indicate->setReading(PictureBox::Reading::Picture);
-    indicate->setAccessibleName(QStringLiteral("Shuffle progress"));
+    indicate->setAccessibleName(tr("Shuffle progress"));
     // The clock's text is its time. The result box is named by its text once it has one.
-    time->setAccessibleName(QStringLiteral("Time"));
-    result->setAccessibleName(QStringLiteral("Result"));
+    time->setAccessibleName(tr("Time"));
+    result->setAccessibleName(tr("Result"));
     // The only button without a caption shows a key and opens the Keys window.
-    step->setAccessibleName(QStringLiteral("Keys"));
+    step->setAccessibleName(tr("Keys"));
 }

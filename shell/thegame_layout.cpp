@@ -27,10 +27,10 @@ PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor ba
     return box;
 }
 
-CommandButton* button(QWidget* parent, const char* name, const char* caption, TwipsRect t, QColor back,
+CommandButton* button(QWidget* parent, const char* name, const QString& caption, TwipsRect t, QColor back,
                       const QFont& font)
 {
-    auto* b = new CommandButton(QLatin1String(name), QString::fromUtf8(caption), back, parent);
+    auto* b = new CommandButton(QLatin1String(name), caption, back, parent);
     place(b, t);
     b->setFont(font);
     return b;
@@ -135,7 +135,8 @@ void Thegame::buildControls()
 
     // Clock, result and progress.
     const QFont clockFont = fonts::named(QStringLiteral("Times New Roman"), 14.25, true);
-    tim = new QLabel(QStringLiteral("Time:"), this);
+    //: Beside the clock.
+    tim = new QLabel(tr("Time:"), this);
     tim->setObjectName(QStringLiteral("tim"));
     place(tim, {4320, 264, 975, 495});
     tim->setFont(clockFont);
@@ -177,25 +178,29 @@ void Thegame::buildControls()
 
     // Command buttons.
     const QFont serif12 = fonts::named(QStringLiteral("Times New Roman"), 12, true);
-    newgame = button(this, "newgame", "New Game", {9835, 7680, 1530, 255}, teal, serif12);
-    practice = button(this, "practice", "Practice", {10320, 7320, 1045, 255}, teal, serif12);
-    Start = button(this, "Start", "Start", {10080, 7320, 1215, 615}, teal,
+    newgame = button(this, "newgame", tr("New Game"), {9835, 7680, 1530, 255}, teal, serif12);
+    //: Turning the block freely, with no shuffle, clock or score.
+    practice = button(this, "practice", tr("Practice"), {10320, 7320, 1045, 255}, teal, serif12);
+    //: Starts the shuffle that begins a game.
+    Start = button(this, "Start", tr("Start"), {10080, 7320, 1215, 615}, teal,
                    fonts::named(QStringLiteral("Times New Roman"), 14.25, true));
     switchOff(Start);
-    quit = button(this, "quit", "Quit", {9360, 8040, 2015, 255}, teal, serif12);
-    mutebuton = button(this, "mutebuton", "Mute", {7920, 8079, 1188, 229}, teal,
+    quit = button(this, "quit", tr("Quit"), {9360, 8040, 2015, 255}, teal, serif12);
+    //: Switches the sounds off; it then reads "Sound".
+    mutebuton = button(this, "mutebuton", tr("Mute"), {7920, 8079, 1188, 229}, teal,
                        fonts::named(QStringLiteral("Times New Roman"), 9, true));
-    bestt = button(this, "bestt", "Best Times", {2400, 8146, 1215, 228}, teal, font());
-    help = button(this, "help", "Help", {515, 8040, 1575, 334}, teal, serif12);
-    readme = button(this, "readme", "Read me", {515, 6720, 1575, 300}, teal, serif12);
+    bestt = button(this, "bestt", tr("Best Times"), {2400, 8146, 1215, 228}, teal, font());
+    help = button(this, "help", tr("Help"), {515, 8040, 1575, 334}, teal, serif12);
+    //: Opens the read-me text.
+    readme = button(this, "readme", tr("Read me"), {515, 6720, 1575, 300}, teal, serif12);
     switchOff(readme);
-    step = button(this, "step", "", {515, 7675, 1515, 325}, teal, serif12);
+    step = button(this, "step", QString(), {515, 7675, 1515, 325}, teal, serif12);
     step->setIcon(QIcon(QPixmap::fromImage(stored("key.bmp"))));
     step->setIconSize(QSize(96, 18));
     switchOff(step);
 
     // The read-me text (made when first opened, help_corner.cpp) has its Close button over its lower edge.
-    closeread = button(this, "closeread", "Close", {26, 7640, 5940, 374}, QColor(192, 255, 255),
+    closeread = button(this, "closeread", tr("Close"), {26, 7640, 5940, 374}, QColor(192, 255, 255),
                        fonts::named(QStringLiteral("Times New Roman"), 15.75, true));
     switchOff(closeread);
 

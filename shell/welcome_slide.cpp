@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "view/stored_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtMath>
 
@@ -13,7 +14,7 @@ constexpr double SlideWidth = 2880.0;
 
 } // namespace
 
-void paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
+QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
 {
     const QRect slide(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
@@ -21,7 +22,7 @@ void paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"), p.device()->devicePixelRatioF())));
     // The texts end above 62 % of the height; a repaint below (the button's) is paper only.
     if (!exposed.intersects(QRect(0, 0, size.width(), qCeil(0.62 * size.height()))))
-        return;
+        return {};
 
     const double unit = size.width() / SlideWidth; // pixels per slide unit
     auto fontAt = [unit](const char* family, double points, bool bold) {
@@ -59,22 +60,17 @@ void paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     p.setPen(QColor(20, 20, 200));
     drawTitle(titleAt);
 
-    // The paragraph, centred, five lines with baselines from 46 % to 59 % of the height.
+    // The paragraph, centred, five lines with baselines from 46 % to 59 % of the height; the
+    // label opens the first line.
     const QFont label = fontAt("Lucida Console", 18, true);
     const QFont body = fontAt("Lucida Console", 14, false);
-    const QString firstLineRest =
-        QStringLiteral(" In this game you will find 9 cubes arranged in 3 columns");
-    const QStringList lines = {
-        QStringLiteral("and 3 rows, each cube has 6 colors in its faces. Your task is to turn"),
-        QStringLiteral("the cubes until the 9 cubes have the same color in the same face. The"),
-        QString::fromUtf8("difficulty is that you can\u2019t turn any cube individually, but you have"),
-        QStringLiteral("to turn a complete row or a complete column."),
-    };
+    const QStringList lines = welcomeSlideLines();
     p.setPen(QColor(153, 0, 51));
     const double firstBaseline = 0.46 * size.height();
     const double lineStep = (0.59 - 0.46) * size.height() / 4.0;
 
-    const QString labelText = QStringLiteral("How to play:");
+    const QString labelText = welcomeSlideLabel();
+    const QString firstLineRest = QLatin1Char(' ') + lines.value(0);
     const int labelWidth = QFontMetrics(label).horizontalAdvance(labelText);
     const int restWidth = QFontMetrics(body).horizontalAdvance(firstLineRest);
     double x = (size.width() - labelWidth - restWidth) / 2.0;
@@ -83,8 +79,33 @@ void paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     p.setFont(body);
     p.drawText(QPointF(x + labelWidth, firstBaseline), firstLineRest);
     const QFontMetrics bodyMetrics(body);
-    for (int i = 0; i < lines.size(); ++i) {
-        const double lineX = (size.width() - bodyMetrics.horizontalAdvance(lines[i])) / 2.0;
-        p.drawText(QPointF(lineX, firstBaseline + lineStep * (i + 1)), lines[i]);
+    // The lines' boxes: as high as the label's line, as wide as each line.
+    const QFontMetrics labelMetrics(label);
+    QRectF paragraph(x, firstBaseline - labelMetrics.ascent(), labelWidth + restWidth, labelMetrics.height());
+    for (int i = 1; i < lines.size(); ++i) {
+        const int lineWidth = bodyMetrics.horizontalAdvance(lines[i]);
+        const double lineX = (size.width() - lineWidth) / 2.0;
+        const double baseline = firstBaseline + lineStep * i;
+        p.drawText(QPointF(lineX, baseline), lines[i]);
+        paragraph |= QRectF(lineX, baseline - bodyMetrics.ascent(), lineWidth, bodyMetrics.height());
     }
+    return paragraph;
+}
+
+QString welcomeSlideLabel()
+{
+    return QCoreApplication::translate("WelcomeSlide", "How to play:");
+}
+
+QStringList welcomeSlideLines()
+{
+    //: The slide's paragraph after "How to play:", in five lines no longer than these; the
+    //: slide has room for no more.
+    return QCoreApplication::translate("WelcomeSlide",
+                                       "In this game you will find 9 cubes arranged in 3 columns\n"
+                                       "and 3 rows, each cube has 6 colors in its faces. Your task is to turn\n"
+                                       "the cubes until the 9 cubes have the same color in the same face. The\n"
+                                       "difficulty is that you can’t turn any cube individually, but you have\n"
+                                       "to turn a complete row or a complete column.")
+        .split(QLatin1Char('\n'));
 }

@@ -39,7 +39,7 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
         cubes[i]->setAppearance(1);
     }
 
-    loadthegame = new QPushButton(QStringLiteral("Press to continue"), this);
+    loadthegame = new QPushButton(tr("Press to continue"), this);
     loadthegame->setObjectName(QStringLiteral("loadthegame"));
     place(loadthegame, {7560, 7560, 1935, 255});
     loadthegame->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));

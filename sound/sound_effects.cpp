@@ -41,13 +41,14 @@ void Thegame::ToggleMute()
         m_state.muted = true;
         effectsturn->close();
         effectsshufll->close();
-        mutebuton->setText(QStringLiteral("Sound"));
+        //: The sounds are off; the button switches them on again.
+        mutebuton->setText(tr("Sound"));
         return;
     }
     m_state.muted = false;
     effectsturn->open();
     effectsshufll->open();
-    mutebuton->setText(QStringLiteral("Mute"));
+    mutebuton->setText(tr("Mute"));
     // A shuffle under way is heard again at once, from the start of its sound.
     if (m_state.shuffling)
         effectsshufll->play();

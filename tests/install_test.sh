@@ -80,6 +80,7 @@ expect_links() {
     local game=$1 f name text own
     shift
     for f in "$data"/*; do
+        [[ -f "$f" ]] || continue # translations/ is the program's, read where it is installed
         name=${f##*/}
         for own in "$@"; do
             if [[ "$name" == "$own" || "$name" == "${own%.bmp}@2x.bmp" ]]; then
@@ -114,8 +115,15 @@ layout)
     nm -D --defined-only "$(dirname "$program")/tessaro-sound.so" | grep -q ' T tessaro_open_sound_output$' \
         || fail "no sound back end beside the program"
 
-    # The data folder holds exactly the game folder's bitmaps and sounds: the launcher links all of it.
-    diff <(cd "$build/game" && ls -1 -- *.bmp *.wav) <(cd "$data" && ls -1A) || fail "installed data differs from the game folder"
+    # The data folder holds exactly the game folder's bitmaps and sounds, the files the launcher
+    # links, and folders as the game folder has them, the program's translations among them.
+    diff <(cd "$build/game" && ls -1 -- *.bmp *.wav | LC_ALL=C sort) <(cd "$data" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort) ||
+        fail "installed data differs from the game folder"
+    for dir in "$data"/*/; do
+        dir=${dir%/}
+        diff -r "$build/game/${dir##*/}" "$dir" || fail "installed ${dir##*/}/ differs from the game folder's"
+    done
+    [[ -f "$data/translations/tessaro_de.qm" && -f "$data/translations/tessaro_fr.qm" ]] || fail "a translation is missing"
     [[ $(cd "$data" && ls -1 -- *.bmp | grep -vc '@2x\.bmp$') -eq 181 ]] || fail "not 181 bitmaps"
     # Each beside the same picture drawn at twice the size.
     for f in "$data"/*.bmp; do
@@ -151,9 +159,11 @@ layout)
         fail "appstreamcli validate-tree"
     }
 
-    # Packagers stage into DESTDIR with the final prefix.
+    [[ -f "$prefix/share/man/man6/tessaro.6.gz" ]] || fail "no manual page"
+
+    # Packagers stage into DESTDIR with the final prefix; under /usr the launcher is among the games.
     DESTDIR="$tmp/stage" "$cmake" --install "$build" --prefix /usr >"$tmp/stage.log" 2>&1 || fail "staged install"
-    [[ -x "$tmp/stage/usr/bin/tessaro" && -f "$tmp/stage/usr/share/tessaro/Seetch.wav" &&
+    [[ -x "$tmp/stage/usr/games/tessaro" && ! -e "$tmp/stage/usr/bin" && -f "$tmp/stage/usr/share/tessaro/Seetch.wav" &&
         -x "$tmp/stage/usr/libexec/tessaro/tessaro" ]] || fail "staged install is incomplete"
     ;;
 
@@ -175,7 +185,7 @@ first_run)
         esac
         [[ "$(readlink "/proc/$game_pid/cwd")" == "$expected" ]] || fail "$label: runs in $(readlink "/proc/$game_pid/cwd")"
         expect_links "$expected"
-        [[ $(ls -1A "$expected" | wc -l) -eq $(ls -1A "$data" | wc -l) ]] || fail "$label: extra entries in $expected"
+        [[ $(ls -1A "$expected" | wc -l) -eq $(find "$data" -maxdepth 1 -type f | wc -l) ]] || fail "$label: extra entries in $expected"
         stop_game
     done <<EOF
 XDG_DATA_HOME with a space, absolute launcher path|$tmp/data home|$tmp/home|absolute|$tmp/data home/tessaro

@@ -1,5 +1,7 @@
 #include "view/spoken_text.h"
 
+#include "view/translatable.h"
+
 #include <array>
 
 namespace tessaro {
@@ -13,15 +15,18 @@ PhraseValue color(FaceColor c) { return {PhraseValue::Kind::Color, c}; }
 
 std::string_view colorName(FaceColor color)
 {
-    static constexpr std::array<std::string_view, 6> Names = {"magenta",     "blue",   "red",
-                                                              "light green", "yellow", "light cyan"};
+    static constexpr std::array<std::string_view, 6> Names = {
+        TESSARO_TRANSLATE_NOOP("SpokenColour", "magenta"),     TESSARO_TRANSLATE_NOOP("SpokenColour", "blue"),
+        TESSARO_TRANSLATE_NOOP("SpokenColour", "red"),         TESSARO_TRANSLATE_NOOP("SpokenColour", "light green"),
+        TESSARO_TRANSLATE_NOOP("SpokenColour", "yellow"),      TESSARO_TRANSLATE_NOOP("SpokenColour", "light cyan")};
     return color >= 1 && color <= 6 ? Names[static_cast<size_t>(color - 1)] : std::string_view();
 }
 
-std::string spoken(const Phrase& phrase)
+std::string spoken(const Phrase& phrase, std::string_view pattern,
+                   const std::function<std::string(FaceColor)>& colorWord)
 {
     std::string text;
-    const std::string_view p = phrase.pattern;
+    const std::string_view p = pattern;
     for (size_t i = 0; i < p.size(); ++i) {
         const size_t place = i + 1 < p.size() && p[i] == '%' ? size_t(p[i + 1] - '1') : phrase.values.size();
         if (place >= phrase.values.size()) {
@@ -29,23 +34,29 @@ std::string spoken(const Phrase& phrase)
             continue;
         }
         const PhraseValue& v = phrase.values[place];
-        text += v.kind == PhraseValue::Kind::Number ? std::to_string(v.value) : std::string(colorName(v.value));
+        text += v.kind == PhraseValue::Kind::Number ? std::to_string(v.value) : colorWord(v.value);
         ++i;
     }
     return text;
 }
 
+std::string spoken(const Phrase& phrase)
+{
+    return spoken(phrase, phrase.pattern, [](FaceColor c) { return std::string(colorName(c)); });
+}
+
 Phrase arrowName(TurnCommand command)
 {
     const TurnLine line = lineOf(command);
-    static constexpr std::array<std::string_view, 4> Patterns = {"Row %1 up", "Row %1 down", "Column %1 left",
-                                                                 "Column %1 right"};
+    static constexpr std::array<std::string_view, 4> Patterns = {
+        TESSARO_TRANSLATE_NOOP("Spoken", "Row %1 up"), TESSARO_TRANSLATE_NOOP("Spoken", "Row %1 down"),
+        TESSARO_TRANSLATE_NOOP("Spoken", "Column %1 left"), TESSARO_TRANSLATE_NOOP("Spoken", "Column %1 right")};
     return {Patterns[static_cast<size_t>(line.direction)], {number(line.index)}};
 }
 
 Phrase cubeName(CubePlace place)
 {
-    return {"Cube in row %1, column %2", {number(place.row), number(place.column)}};
+    return {TESSARO_TRANSLATE_NOOP("Spoken", "Cube in row %1, column %2"), {number(place.row), number(place.column)}};
 }
 
 Phrase blockBoxName(BlockBox box)
@@ -54,11 +65,11 @@ Phrase blockBoxName(BlockBox box)
     if (n < 9)
         return cubeName(Board::Places[static_cast<size_t>(n)]);
     switch (box) {
-    case BlockBox::xc14: return {"Top right edge of the block", {}};
+    case BlockBox::xc14: return {TESSARO_TRANSLATE_NOOP("Spoken", "Top right edge of the block"), {}};
     case BlockBox::xc24:
     case BlockBox::xc34:
-    case BlockBox::xc44: return {"Right side of the block", {}};
-    default: return {"Top of the block", {}};
+    case BlockBox::xc44: return {TESSARO_TRANSLATE_NOOP("Spoken", "Right side of the block"), {}};
+    default: return {TESSARO_TRANSLATE_NOOP("Spoken", "Top of the block"), {}};
     }
 }
 
@@ -70,25 +81,26 @@ Phrase cubeDescription(const Board& board, CubePlace place)
     // The three-quarter view shows the top of row 1 only and the right of column 3 only.
     const FaceColors& c = colorsOf(pose);
     const bool top = place.row == 1, right = place.column == 3;
+    //: A screen reader's description of a cube; %1, %2, %3 are colour words.
     if (top && right)
-        return {"front %1, top %2, right %3", {color(c.front), color(c.top), color(c.right)}};
+        return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1, top %2, right %3"), {color(c.front), color(c.top), color(c.right)}};
     if (top)
-        return {"front %1, top %2", {color(c.front), color(c.top)}};
+        return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1, top %2"), {color(c.front), color(c.top)}};
     if (right)
-        return {"front %1, right %2", {color(c.front), color(c.right)}};
-    return {"front %1", {color(c.front)}};
+        return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1, right %2"), {color(c.front), color(c.right)}};
+    return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1"), {color(c.front)}};
 }
 
 Phrase inspectorName(InspectorBox box)
 {
     switch (box) {
-    case InspectorBox::demo21: return {"Inspected cube", {}};
-    case InspectorBox::demo11: return {"Top face of the inspected cube", {}};
-    case InspectorBox::demo12: return {"Top and right faces of the inspected cube", {}};
-    case InspectorBox::demo2: return {"Right face of the inspected cube", {}};
-    case InspectorBox::demortarrow: return {"Left face of the inspected cube", {}};
-    case InspectorBox::demuparrow: return {"Bottom face of the inspected cube", {}};
-    case InspectorBox::demobkarrow: return {"Back face of the inspected cube", {}};
+    case InspectorBox::demo21: return {TESSARO_TRANSLATE_NOOP("Spoken", "Inspected cube"), {}};
+    case InspectorBox::demo11: return {TESSARO_TRANSLATE_NOOP("Spoken", "Top face of the inspected cube"), {}};
+    case InspectorBox::demo12: return {TESSARO_TRANSLATE_NOOP("Spoken", "Top and right faces of the inspected cube"), {}};
+    case InspectorBox::demo2: return {TESSARO_TRANSLATE_NOOP("Spoken", "Right face of the inspected cube"), {}};
+    case InspectorBox::demortarrow: return {TESSARO_TRANSLATE_NOOP("Spoken", "Left face of the inspected cube"), {}};
+    case InspectorBox::demuparrow: return {TESSARO_TRANSLATE_NOOP("Spoken", "Bottom face of the inspected cube"), {}};
+    case InspectorBox::demobkarrow: return {TESSARO_TRANSLATE_NOOP("Spoken", "Back face of the inspected cube"), {}};
     }
     return {};
 }
@@ -100,10 +112,11 @@ Phrase inspectorDescription(InspectorBox box, CubeOrientation pose)
     const FaceColors& c = colorsOf(pose);
     switch (box) {
     case InspectorBox::demo21:
-        return {"front %1, back %2, top %3, bottom %4, left %5, right %6",
+        //: %1 to %6 are colour words.
+        return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1, back %2, top %3, bottom %4, left %5, right %6"),
                 {color(c.front), color(c.back), color(c.top), color(c.bottom), color(c.left), color(c.right)}};
     case InspectorBox::demo11: return {"%1", {color(c.top)}};
-    case InspectorBox::demo12: return {"top %1, right %2", {color(c.top), color(c.right)}};
+    case InspectorBox::demo12: return {TESSARO_TRANSLATE_NOOP("Spoken", "top %1, right %2"), {color(c.top), color(c.right)}};
     case InspectorBox::demo2: return {"%1", {color(c.right)}};
     case InspectorBox::demortarrow: return {"%1", {color(c.left)}};
     case InspectorBox::demuparrow: return {"%1", {color(c.bottom)}};

@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "view/box_places.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace tessaro {
 // What a screen reader says for the block, the arrows and the inspector, in a player's words.
 // Every text is one whole phrase with numbered places (%1, %2, ...) and the values that fill
 // them, so that a phrase can be put into another language whole and its colour words apart.
+// The patterns are marked for translation under the context below, the colour words under theirs.
+inline constexpr char PhraseContext[] = "Spoken";
+inline constexpr char ColorWordContext[] = "SpokenColour";
 
 // One value in a phrase: a row or column number, or a face colour said as its colour word.
 struct PhraseValue {
@@ -32,6 +36,9 @@ std::string_view colorName(FaceColor color);
 
 // The pattern with its places filled, numbers as digits and colours as colour words.
 std::string spoken(const Phrase& phrase);
+// The same with another pattern for the phrase (its translation) and other colour words.
+std::string spoken(const Phrase& phrase, std::string_view pattern,
+                   const std::function<std::string(FaceColor)>& colorWord);
 
 // "Row 1 up", "Column 3 right".
 Phrase arrowName(TurnCommand command);

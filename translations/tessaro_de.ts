@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>KeysShow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSlide</name>
+    <message>
+        <source>Click</source>
+        <extracomment>On the box the viewer clicks for the next part of the slide.</extracomment>
+        <translation>Klicken</translation>
+    </message>
+    <message>
+        <source>Turn the whole block</source>
+        <translation>Den ganzen Block drehen</translation>
+    </message>
+    <message>
+        <source>Turn all three rows the same way, or all three columns the same way: the whole block turns as one, and a solved block stays solved.</source>
+        <translation>Dreh alle drei Reihen oder alle drei Spalten in dieselbe Richtung: Der ganze Block dreht sich als Einheit, und ein gelöster Block bleibt gelöst.</translation>
+    </message>
+    <message>
+        <source>Set one cube right</source>
+        <translation>Einen Würfel richtig stellen</translation>
+    </message>
+    <message>
+        <source>Turn a row, then a column, then the row back, then the column back. Only the cube where that row and column cross has changed: the way to set one cube right without disturbing the others.</source>
+        <translation>Dreh eine Reihe, dann eine Spalte, dann die Reihe zurück, dann die Spalte zurück. Nur der Würfel, wo sich beide kreuzen, hat sich verändert: So stellst du einen Würfel richtig, ohne die anderen zu stören.</translation>
+    </message>
+    <message>
+        <source>Play from the keyboard</source>
+        <translation>Mit der Tastatur spielen</translation>
+    </message>
+    <message>
+        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape closes.</source>
+        <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
+        <translation>Q W E drehen die Reihen 1–3 nach oben, A S D nach unten; 1 2 3 drehen die Spalten 1–3 nach links, Z X C nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, und Umschalt+H spielt sie ganz durch. Strg+N Neue Partie, Strg+P Üben, Strg+Q Beenden, F1 Lies mich; in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadMe</name>
+    <message>
+        <source>Games component</source>
+        <translation>Die Bestandteile des Spiels</translation>
+    </message>
+    <message>
+        <source>Cubes block: it is located at the middle of the 
+screen; it consists of 9 cubes arranged in 3 rows and 3 
+columns. If you click on the front face of any cube, you 
+can see the colors of the 6 faces of this cube illustrated at 
+the upper lift side of the screen.</source>
+        <translation>Würfelblock: Er steht in der Mitte des
+Bildschirms und besteht aus 9 Würfeln in
+3 Reihen und 3 Spalten. Wenn du auf die
+Vorderseite eines Würfels klickst, siehst du oben
+links auf dem Bildschirm die Farben aller 6 Seiten
+dieses Würfels.</translation>
+    </message>
+    <message>
+        <source>New game button: it is located at the lower 
+right part of the screen. When you click on this button a 
+new game starts. If you are already playing a game, this 
+game will be terminated and a new one will start. For the 
+first minute the cube rows and columns will rotate 
+randomly to reach the position from which you will start 
+playing. During this period all buttons are disabled.  </source>
+        <translation>Schaltfläche „Neue Partie“: Sie liegt unten rechts
+auf dem Bildschirm. Ein Klick darauf startet eine
+neue Partie. Läuft schon eine, wird sie beendet,
+und eine neue beginnt. In der ersten Minute drehen
+sich die Reihen und Spalten zufällig, bis die Stellung
+erreicht ist, von der aus du spielst. Solange sind
+alle Schaltflächen gesperrt.</translation>
+    </message>
+    <message>
+        <source> Practice button: It is located at the lower right 
+part of the screen. When click on this button the practice 
+mode starts. It helps you being quickly familiarized with 
+the cube colors and positions.</source>
+        <translation>Schaltfläche „Üben“: Sie liegt unten rechts
+auf dem Bildschirm. Ein Klick darauf startet das
+Üben. So lernst du schnell die Farben und
+Stellungen der Würfel kennen.</translation>
+    </message>
+    <message>
+        <source>Quit button: It is located at the lower right part 
+of the screen. When you click on this button the game 
+quits.</source>
+        <translation>Schaltfläche „Beenden“: Sie liegt unten
+rechts auf dem Bildschirm. Ein Klick darauf
+beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Arrow buttons: You have twelve arrow buttons. 
+Six of them are at the right of the cubes block and the 
+other six are under the cubes block. When you click on 
+one of these buttons, the relevant cube column or row 
+rotates in the direction of the arrow.</source>
+        <translation>Pfeile: Es gibt zwölf Pfeile. Sechs davon stehen
+rechts neben dem Würfelblock, die anderen sechs
+darunter. Wenn du auf einen davon klickst, dreht
+sich die betreffende Reihe oder Spalte in
+Pfeilrichtung.</translation>
+    </message>
+    <message>
+        <source>Timer: It is in the upper middle of the screen.</source>
+        <translation>Uhr: Sie steht oben in der Mitte des Bildschirms.</translation>
+    </message>
+    <message>
+        <source> Help button: It is in the lower left of the 
+screen. When you click on this button it disappears and 
+the following two buttons appear in the same part of the 
+screen.</source>
+        <translation>Schaltfläche „Hilfe“: Sie liegt unten links
+auf dem Bildschirm. Ein Klick darauf lässt sie
+verschwinden, und an ihrer Stelle erscheinen die
+beiden folgenden Schaltflächen.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Row %1 up</source>
+        <translation>Reihe %1 nach oben</translation>
+    </message>
+    <message>
+        <source>Row %1 down</source>
+        <translation>Reihe %1 nach unten</translation>
+    </message>
+    <message>
+        <source>Column %1 left</source>
+        <translation>Spalte %1 nach links</translation>
+    </message>
+    <message>
+        <source>Column %1 right</source>
+        <translation>Spalte %1 nach rechts</translation>
+    </message>
+    <message>
+        <source>Cube in row %1, column %2</source>
+        <translation>Würfel in Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Top right edge of the block</source>
+        <translation>Obere rechte Kante des Blocks</translation>
+    </message>
+    <message>
+        <source>Right side of the block</source>
+        <translation>Rechte Seite des Blocks</translation>
+    </message>
+    <message>
+        <source>Top of the block</source>
+        <translation>Oberseite des Blocks</translation>
+    </message>
+    <message>
+        <source>front %1, top %2, right %3</source>
+        <extracomment>A screen reader&apos;s description of a cube; %1, %2, %3 are colour words.</extracomment>
+        <translation>vorne %1, oben %2, rechts %3</translation>
+    </message>
+    <message>
+        <source>front %1, top %2</source>
+        <translation>vorne %1, oben %2</translation>
+    </message>
+    <message>
+        <source>front %1, right %2</source>
+        <translation>vorne %1, rechts %2</translation>
+    </message>
+    <message>
+        <source>front %1</source>
+        <translation>vorne %1</translation>
+    </message>
+    <message>
+        <source>Inspected cube</source>
+        <translation>Betrachteter Würfel</translation>
+    </message>
+    <message>
+        <source>Top face of the inspected cube</source>
+        <translation>Oberseite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>Top and right faces of the inspected cube</source>
+        <translation>Ober- und rechte Seite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>Right face of the inspected cube</source>
+        <translation>Rechte Seite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>Left face of the inspected cube</source>
+        <translation>Linke Seite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>Bottom face of the inspected cube</source>
+        <translation>Unterseite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>Back face of the inspected cube</source>
+        <translation>Rückseite des betrachteten Würfels</translation>
+    </message>
+    <message>
+        <source>front %1, back %2, top %3, bottom %4, left %5, right %6</source>
+        <extracomment>%1 to %6 are colour words.</extracomment>
+        <translation>vorne %1, hinten %2, oben %3, unten %4, links %5, rechts %6</translation>
+    </message>
+    <message>
+        <source>top %1, right %2</source>
+        <translation>oben %1, rechts %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenColour</name>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>helltürkis</translation>
+    </message>
+</context>
+<context>
+    <name>Thegame</name>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>Noch 1 Zug bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>Noch %1 Züge bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <translation>Gut gemacht</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <extracomment>Opens the read-me text.</extracomment>
+        <translation>Lies mich</translation>
+    </message>
+    <message>
+        <source>Shuffle progress</source>
+        <translation>Fortschritt des Mischens</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>Beside the clock.</extracomment>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the shuffle that begins a game.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The sounds are off; the button switches them on again.</extracomment>
+        <translation>Ton an</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeSlide</name>
+    <message>
+        <source>How to play:</source>
+        <translation>Spielanleitung:</translation>
+    </message>
+    <message>
+        <source>In this game you will find 9 cubes arranged in 3 columns
+and 3 rows, each cube has 6 colors in its faces. Your task is to turn
+the cubes until the 9 cubes have the same color in the same face. The
+difficulty is that you can’t turn any cube individually, but you have
+to turn a complete row or a complete column.</source>
+        <extracomment>The slide&apos;s paragraph after &quot;How to play:&quot;, in five lines no longer than these; the slide has room for no more.</extracomment>
+        <translation>In diesem Spiel findest du 9 Würfel in 3 Spalten
+und 3 Reihen; jeder Würfel hat 6 Farben auf seinen Seiten. Deine Aufgabe
+ist es, die Würfel so zu drehen, dass alle 9 auf derselben Seite dieselbe
+Farbe zeigen. Die Schwierigkeit: Du kannst keinen Würfel einzeln drehen,
+sondern musst immer eine ganze Reihe oder eine ganze Spalte drehen.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindow</name>
+    <message>
+        <source>Press to continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>besttime</name>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Fastest Players</source>
+        <translation>Die schnellsten Spieler</translation>
+    </message>
+    <message>
+        <source>Place %1, name</source>
+        <translation>Platz %1, Name</translation>
+    </message>
+    <message>
+        <source>Place %1, time</source>
+        <translation>Platz %1, Zeit</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>congrat</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>You have one of the fastest times. Please record your name.
+</source>
+        <translation>Eine der schnellsten Zeiten! Trag bitte deinen Namen ein.
+</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the disk is full.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times file is read-only.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Die Bestzeiten-Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times folder is read-only.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Der Ordner der Bestzeiten ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: „bestscores“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: another game is saving. Press OK again.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Ein anderes Spiel speichert gerade. Drück noch einmal OK.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Deine Zeit wurde nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>stepyshow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,436 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KeysShow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSlide</name>
+    <message>
+        <source>Click</source>
+        <extracomment>On the box the viewer clicks for the next part of the slide.</extracomment>
+        <translation>Cliquez</translation>
+    </message>
+    <message>
+        <source>Turn the whole block</source>
+        <translation>Tourner tout le bloc</translation>
+    </message>
+    <message>
+        <source>Turn all three rows the same way, or all three columns the same way: the whole block turns as one, and a solved block stays solved.</source>
+        <translation>Tournez les trois lignes, ou les trois colonnes, dans le même sens&#xa0;: tout le bloc tourne d’un seul tenant, et un bloc résolu reste résolu.</translation>
+    </message>
+    <message>
+        <source>Set one cube right</source>
+        <translation>Remettre un seul cube en place</translation>
+    </message>
+    <message>
+        <source>Turn a row, then a column, then the row back, then the column back. Only the cube where that row and column cross has changed: the way to set one cube right without disturbing the others.</source>
+        <translation>Tournez une ligne, puis une colonne, puis la ligne en arrière, puis la colonne en arrière. Seul le cube à leur croisement a changé&#xa0;: c’est ainsi qu’on remet un cube en place sans déranger les autres.</translation>
+    </message>
+    <message>
+        <source>Play from the keyboard</source>
+        <translation>Jouer au clavier</translation>
+    </message>
+    <message>
+        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape closes.</source>
+        <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
+        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+Q Quitter, F1 Lisez-moi&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadMe</name>
+    <message>
+        <source>Games component</source>
+        <translation>Les éléments du jeu</translation>
+    </message>
+    <message>
+        <source>Cubes block: it is located at the middle of the 
+screen; it consists of 9 cubes arranged in 3 rows and 3 
+columns. If you click on the front face of any cube, you 
+can see the colors of the 6 faces of this cube illustrated at 
+the upper lift side of the screen.</source>
+        <translation>Bloc de cubes&#xa0;: il se trouve au milieu de l’écran&#xa0;;
+il se compose de 9 cubes disposés en 3 lignes et
+3 colonnes. Si vous cliquez sur la face avant d’un
+cube, vous voyez les couleurs de ses 6 faces
+illustrées en haut à gauche de l’écran.</translation>
+    </message>
+    <message>
+        <source>New game button: it is located at the lower 
+right part of the screen. When you click on this button a 
+new game starts. If you are already playing a game, this 
+game will be terminated and a new one will start. For the 
+first minute the cube rows and columns will rotate 
+randomly to reach the position from which you will start 
+playing. During this period all buttons are disabled.  </source>
+        <translation>Bouton Jouer&#xa0;: il se trouve en bas à
+droite de l’écran. Un clic sur ce bouton lance une
+nouvelle partie. Si une partie est déjà en cours,
+elle est abandonnée et une nouvelle commence.
+Pendant la première minute, les lignes et les
+colonnes de cubes tournent au hasard jusqu’à la
+position de départ de votre partie. Pendant ce
+temps, tous les boutons sont désactivés.</translation>
+    </message>
+    <message>
+        <source> Practice button: It is located at the lower right 
+part of the screen. When click on this button the practice 
+mode starts. It helps you being quickly familiarized with 
+the cube colors and positions.</source>
+        <translation>Bouton Exercice&#xa0;: il se trouve en bas à droite de
+l’écran. Un clic sur ce bouton lance le mode exercice.
+Il vous aide à vous familiariser rapidement avec les
+couleurs et les positions des cubes.</translation>
+    </message>
+    <message>
+        <source>Quit button: It is located at the lower right part 
+of the screen. When you click on this button the game 
+quits.</source>
+        <translation>Bouton Quitter&#xa0;: il se trouve en bas à droite de
+l’écran. Un clic sur ce bouton quitte le jeu.</translation>
+    </message>
+    <message>
+        <source>Arrow buttons: You have twelve arrow buttons. 
+Six of them are at the right of the cubes block and the 
+other six are under the cubes block. When you click on 
+one of these buttons, the relevant cube column or row 
+rotates in the direction of the arrow.</source>
+        <translation>Boutons fléchés&#xa0;: il y a douze boutons fléchés.
+Six d’entre eux sont à droite du bloc de cubes et
+les six autres sous le bloc. Quand vous cliquez sur
+l’un de ces boutons, la ligne ou la colonne
+correspondante tourne dans le sens de la flèche.</translation>
+    </message>
+    <message>
+        <source>Timer: It is in the upper middle of the screen.</source>
+        <translation>Chronomètre&#xa0;: il se trouve en haut au milieu de
+l’écran.</translation>
+    </message>
+    <message>
+        <source> Help button: It is in the lower left of the 
+screen. When you click on this button it disappears and 
+the following two buttons appear in the same part of the 
+screen.</source>
+        <translation>Bouton Aide&#xa0;: il se trouve en bas à gauche de
+l’écran. Un clic sur ce bouton le fait disparaître,
+et les deux boutons suivants apparaissent au même
+endroit de l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Row %1 up</source>
+        <translation>Ligne %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>Row %1 down</source>
+        <translation>Ligne %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>Column %1 left</source>
+        <translation>Colonne %1 vers la gauche</translation>
+    </message>
+    <message>
+        <source>Column %1 right</source>
+        <translation>Colonne %1 vers la droite</translation>
+    </message>
+    <message>
+        <source>Cube in row %1, column %2</source>
+        <translation>Cube en ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Top right edge of the block</source>
+        <translation>Arête supérieure droite du bloc</translation>
+    </message>
+    <message>
+        <source>Right side of the block</source>
+        <translation>Côté droit du bloc</translation>
+    </message>
+    <message>
+        <source>Top of the block</source>
+        <translation>Dessus du bloc</translation>
+    </message>
+    <message>
+        <source>front %1, top %2, right %3</source>
+        <extracomment>A screen reader&apos;s description of a cube; %1, %2, %3 are colour words.</extracomment>
+        <translation>avant %1, dessus %2, droite %3</translation>
+    </message>
+    <message>
+        <source>front %1, top %2</source>
+        <translation>avant %1, dessus %2</translation>
+    </message>
+    <message>
+        <source>front %1, right %2</source>
+        <translation>avant %1, droite %2</translation>
+    </message>
+    <message>
+        <source>front %1</source>
+        <translation>avant %1</translation>
+    </message>
+    <message>
+        <source>Inspected cube</source>
+        <translation>Cube examiné</translation>
+    </message>
+    <message>
+        <source>Top face of the inspected cube</source>
+        <translation>Face du dessus du cube examiné</translation>
+    </message>
+    <message>
+        <source>Top and right faces of the inspected cube</source>
+        <translation>Faces du dessus et de droite du cube examiné</translation>
+    </message>
+    <message>
+        <source>Right face of the inspected cube</source>
+        <translation>Face de droite du cube examiné</translation>
+    </message>
+    <message>
+        <source>Left face of the inspected cube</source>
+        <translation>Face de gauche du cube examiné</translation>
+    </message>
+    <message>
+        <source>Bottom face of the inspected cube</source>
+        <translation>Face du dessous du cube examiné</translation>
+    </message>
+    <message>
+        <source>Back face of the inspected cube</source>
+        <translation>Face arrière du cube examiné</translation>
+    </message>
+    <message>
+        <source>front %1, back %2, top %3, bottom %4, left %5, right %6</source>
+        <extracomment>%1 to %6 are colour words.</extracomment>
+        <translation>avant %1, arrière %2, dessus %3, dessous %4, gauche %5, droite %6</translation>
+    </message>
+    <message>
+        <source>top %1, right %2</source>
+        <translation>dessus %1, droite %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenColour</name>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+</context>
+<context>
+    <name>Thegame</name>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>Encore 1 coup jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>Encore %1 coups jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <extracomment>Opens the read-me text.</extracomment>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Shuffle progress</source>
+        <translation>Progression du mélange</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>Beside the clock.</extracomment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the shuffle that begins a game.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
+        <translation>Sourdine</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The sounds are off; the button switches them on again.</extracomment>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeSlide</name>
+    <message>
+        <source>How to play:</source>
+        <translation>Comment jouer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In this game you will find 9 cubes arranged in 3 columns
+and 3 rows, each cube has 6 colors in its faces. Your task is to turn
+the cubes until the 9 cubes have the same color in the same face. The
+difficulty is that you can’t turn any cube individually, but you have
+to turn a complete row or a complete column.</source>
+        <extracomment>The slide&apos;s paragraph after &quot;How to play:&quot;, in five lines no longer than these; the slide has room for no more.</extracomment>
+        <translation>Dans ce jeu, 9 cubes sont disposés en 3 colonnes
+et 3 lignes&#xa0;; chaque cube porte 6 couleurs sur ses faces. Vous devez
+tourner les cubes jusqu’à ce que les 9 cubes aient la même couleur sur
+la même face. La difficulté&#xa0;: impossible de tourner un cube seul, vous
+devez tourner une ligne entière ou une colonne entière.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindow</name>
+    <message>
+        <source>Press to continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>besttime</name>
+    <message>
+        <source>Best Times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Fastest Players</source>
+        <translation>Joueurs les plus rapides</translation>
+    </message>
+    <message>
+        <source>Place %1, name</source>
+        <translation>Rang %1, nom</translation>
+    </message>
+    <message>
+        <source>Place %1, time</source>
+        <translation>Rang %1, temps</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>congrat</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>You have one of the fastest times. Please record your name.
+</source>
+        <translation>Vous avez l’un des meilleurs temps. Inscrivez votre nom.
+</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the disk is full.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times file is read-only.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le fichier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times folder is read-only.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le dossier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: «&#xa0;bestscores&#xa0;» n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: another game is saving. Press OK again.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: une autre partie enregistre. Appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>stepyshow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+</TS>
