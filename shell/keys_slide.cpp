@@ -106,6 +106,8 @@ const QList<KeysBuild>& keysBuilds()
                         "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
                         "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
                         "closes.")},
+        {QStringLiteral("Marks on the faces"),
+         QStringLiteral("M shows or hides a mark on every face, one shape for each colour.")},
     };
     return builds;
 }
@@ -128,7 +130,7 @@ void paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpa
         p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
         double bottom = top;
         paintBuild(p, builds[i], i + 1, top, unit, left, right, &bottom);
-        top = bottom + 0.045 * size.height();
+        top = bottom + 0.025 * size.height();
     }
     p.restore();
 }

@@ -144,6 +144,14 @@ public:
     std::optional<tessaro::TurnCommand> hintedArrow() const { return m_hintedArrow; }
     QTimer* demoSolve = nullptr;
 
+    // ---- Marks on the faces (view/marks_on_faces.cpp): M shows or hides a mark on every
+    // face colour of the block and the inspector, and the choice is kept for the next run.
+    // Nothing of the game changes with them.
+    void ToggleMarks();
+    bool marksShown() const { return m_marksShown; }
+    // The boxes that show cube faces: the block's sixteen and the inspector's seven.
+    std::vector<PictureBox*> faceBoxes() const;
+
     // ---- Leaving (shell/thegame_lifetime.cpp).
     void quitClick();
 
@@ -169,7 +177,10 @@ private:
     void endShuffle();
     void prepareSolverInBackground(std::function<void()> then);
 
+    void showMarks(bool shown);
+
     tessaro::GameState m_state;
+    bool m_marksShown = false;
     std::optional<tessaro::TurnCommand> m_hintedArrow;
     std::vector<tessaro::TurnCommand> m_demoMoves;
 };

@@ -1,3 +1,4 @@
 tessaro_add_test(test_picture_names SOURCES test_picture_names.cpp)
 tessaro_add_test(test_block_view SOURCES test_block_view.cpp window_fixture.h UI)
 tessaro_add_test(test_spoken_text SOURCES test_spoken_text.cpp)
+tessaro_add_test(test_face_marks SOURCES test_face_marks.cpp)

@@ -1,0 +1,44 @@
+#include "shell/marks_switch.h"
+
+#include <QKeyEvent>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace marks_switch {
+
+namespace {
+
+const QString Key = QStringLiteral("marks");
+
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessaro"),
+                     QStringLiteral("tessaro"));
+}
+
+} // namespace
+
+bool isKey(const QKeyEvent* event)
+{
+    // Shift may be held, as for the turn keys; with Ctrl, Alt or Meta it is some other key.
+    return event->key() == Qt::Key_M
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool keptChoice()
+{
+    return settings().value(Key, false).toBool();
+}
+
+void keep(bool shown)
+{
+    QSettings s = settings();
+    s.setValue(Key, shown);
+    // The marks switch for this run all the same; the player learns why the next one forgets.
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        std::fprintf(stderr, "tessaro: cannot keep the marks setting in %s\n", qPrintable(s.fileName()));
+}
+
+} // namespace marks_switch
