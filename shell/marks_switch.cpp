@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -11,10 +12,13 @@ namespace {
 
 const QString Key = QStringLiteral("marks");
 
+// The player's own file alone: the system-wide and organisation-wide files that QSettings
+// would also look through hold nothing of the game's, and start-up need not read them.
 QSettings settings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessaro"),
-                     QStringLiteral("tessaro"));
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         + QStringLiteral("/tessaro/tessaro.conf"),
+                     QSettings::IniFormat);
 }
 
 } // namespace

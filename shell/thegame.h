@@ -148,6 +148,9 @@ public:
     // face colour of the block and the inspector, and the choice is kept for the next run.
     // Nothing of the game changes with them.
     void ToggleMarks();
+    // Shows or hides them without keeping the choice: the program starts the main window with
+    // the welcome window's.
+    void showMarks(bool shown);
     bool marksShown() const { return m_marksShown; }
     // The boxes that show cube faces: the block's sixteen and the inspector's seven.
     std::vector<PictureBox*> faceBoxes() const;
@@ -176,8 +179,6 @@ private:
     void shuffleStep(QTimer* self, QTimer* other, tessaro::TurnCommand (*moveFor)(int));
     void endShuffle();
     void prepareSolverInBackground(std::function<void()> then);
-
-    void showMarks(bool shown);
 
     tessaro::GameState m_state;
     bool m_marksShown = false;

@@ -8,7 +8,6 @@
 #include "controls/text_box.h"
 #include "game/clock_text.h"
 #include "shell/fonts.h"
-#include "shell/marks_switch.h"
 #include "shell/system_colors.h"
 #include "sound/sound_device.h"
 #include "view/stored_picture.h"
@@ -62,8 +61,6 @@ Thegame::Thegame(QWidget* parent)
     buildControls();
     nameControls();
     connectEvents();
-    // As the player left them last time.
-    showMarks(marks_switch::keptChoice());
 }
 
 void Thegame::buildControls()

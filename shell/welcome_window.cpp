@@ -68,8 +68,9 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     loadthegame->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
     loadthegame->raise();
     connect(loadthegame, &QPushButton::clicked, this, &WelcomeWindow::continuePressed);
-    // As the player left them last time.
-    showMarks(marks_switch::keptChoice());
+    // As the player left them last time; the only time the program reads the choice.
+    if (marks_switch::keptChoice())
+        showMarks(true);
 }
 
 void WelcomeWindow::ToggleMarks()

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -54,6 +55,50 @@ private slots:
             shapes.insert(markShapeOf(c));
         QCOMPARE(shapes.size(), std::size_t(6));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, markShapeOf(0));
+    }
+
+    // Told apart by outline alone, however a mark is turned: as masks of pixels at the size of
+    // the smallest mark on any face, no two share more than 60 % of what they cover together,
+    // under any of the four quarter-turns.
+    void shapesDifferUnderEveryQuarterTurn()
+    {
+        double smallest = 1e9;
+        for (const auto& quads : {blockFaceQuads(), inspectorFaceQuads()})
+            for (const FaceQuad& q : quads) {
+                const MarkFrame f = markFrameOn(q);
+                smallest = std::min({smallest, 2 * std::hypot(f.across.x, f.across.y),
+                                     2 * std::hypot(f.down.x, f.down.y)});
+            }
+        const int n = int(std::lround(smallest));
+        QVERIFY2(n >= 12, qPrintable(QString::number(n)));
+        auto mask = [n](MarkShape shape) {
+            std::vector<bool> m(std::size_t(n * n));
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                    m[std::size_t(y * n + x)] = markContains(shape, {(2 * x + 1.0) / n - 1, (2 * y + 1.0) / n - 1});
+            return m;
+        };
+        auto quarterTurn = [n](const std::vector<bool>& m) {
+            std::vector<bool> out(m.size());
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                    out[std::size_t(x * n + (n - 1 - y))] = m[std::size_t(y * n + x)];
+            return out;
+        };
+        for (int a = 0; a < MarkShapeCount; ++a)
+            for (int b = a + 1; b < MarkShapeCount; ++b) {
+                const std::vector<bool> first = mask(MarkShape(a));
+                std::vector<bool> second = mask(MarkShape(b));
+                for (int turn = 0; turn < 4; ++turn, second = quarterTurn(second)) {
+                    int both = 0, either = 0;
+                    for (std::size_t i = 0; i < first.size(); ++i) {
+                        both += first[i] && second[i];
+                        either += first[i] || second[i];
+                    }
+                    QVERIFY2(both <= 0.6 * either, qPrintable(QString("shapes %1 and %2 turned %3 times: %4 of %5")
+                                                                  .arg(a).arg(b).arg(turn).arg(both).arg(either)));
+                }
+            }
     }
 
     // The frame's hole and the crescent's hollow stay the face's colour; the disc, the cross and

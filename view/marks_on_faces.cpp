@@ -24,6 +24,8 @@ void Thegame::ToggleMarks()
 
 void Thegame::showMarks(bool shown)
 {
+    if (shown == m_marksShown)
+        return;
     m_marksShown = shown;
     // Each box shows its picture again at once, marked or plain.
     for (PictureBox* box : faceBoxes())

@@ -252,6 +252,14 @@ std::vector<PlacedMark> marksOf(const PictureLayout& layout)
         const Point origin{double(layout.area.x), double(layout.area.y)};
         for (const PaintedFace& f : layout.faces) {
             MarkFrame frame = markFrameOn(quadOf(quads, f.face, f.index));
+            if (layout.drawing == PictureLayout::Drawing::Block && f.face == Face::Top && f.index == 1) {
+                // xc12 shows the first column's top from a picture drawn for xc13, a pixel wider
+                // than it is; its mark stands where that picture puts it, so that the mark meets
+                // itself where xc11 and xc12 meet.
+                frame = markFrameOn(quadOf(quads, Face::Top, 2));
+                const PixelRect from = pixels(BlockBox::xc13), to = pixels(BlockBox::xc12);
+                frame.centre = frame.centre + Point{double(to.x - from.x), double(to.y - from.y)};
+            }
             frame.centre = frame.centre - origin;
             place(f.color, lightingOf(f.face), frame);
         }
