@@ -1,5 +1,6 @@
 #include "shell/marks_switch.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,13 +13,17 @@ namespace {
 
 const QString Key = QStringLiteral("marks");
 
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/tessaro/tessaro.conf");
+}
+
 // The player's own file alone: the system-wide and organisation-wide files that QSettings
 // would also look through hold nothing of the game's, and start-up need not read them.
 QSettings settings()
 {
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                         + QStringLiteral("/tessaro/tessaro.conf"),
-                     QSettings::IniFormat);
+    return QSettings(settingsFile(), QSettings::IniFormat);
 }
 
 } // namespace
@@ -32,6 +37,10 @@ bool isKey(const QKeyEvent* event)
 
 bool keptChoice()
 {
+    // Most players never switch marks on and have no such file: then a look for it is all
+    // that start-up spends on them.
+    if (!QFileInfo::exists(settingsFile()))
+        return false;
     return settings().value(Key, false).toBool();
 }
 

@@ -119,7 +119,7 @@ layout)
         || fail "no sound back end beside the program"
 
     # The data folder holds exactly the game folder's bitmaps and sounds: the launcher links all of it.
-    diff <(cd "$build/game" && ls -1 -- *.bmp *.wav && echo marks) <(cd "$data" && ls -1A) ||
+    diff <(cd "$build/game" && { ls -1 -- *.bmp *.wav; echo marks; } | LC_ALL=C sort) <(cd "$data" && ls -1A | LC_ALL=C sort) ||
         fail "installed data differs from the game folder"
     diff <(cd "$build/game/marks" && ls -1) <(cd "$data/marks" && ls -1A) || fail "installed marks differ from the game folder's"
     [[ $(cd "$data" && ls -1 -- *.bmp | grep -vc '@2x\.bmp$') -eq 181 ]] || fail "not 181 bitmaps"
