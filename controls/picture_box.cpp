@@ -100,18 +100,19 @@ void PictureBox::setAppearance(int appearance)
 
 bool PictureBox::loadPicture(const QString& fileName)
 {
-    // A screen with more pixels than the window takes the picture drawn at twice the size,
-    // where there is one; without it the picture of the window's size does, as it always has.
-    if (devicePixelRatioF() > 1) {
-        const QString doubled = QString::fromStdString(tessaro::doubleSizeName(fileName.toStdString()));
+    m_requestedName = fileName;
+    // A marked twin that is missing or cannot be used gives way to the picture itself, silently:
+    // a player's own picture, for one, has no twin.
+    if (m_marksShown && tessaro::hasMarkedTwin(fileName.toStdString())) {
         QString whyNot;
-        if (const QImage image = readPicture(doubled, 2, &whyNot); !image.isNull()) {
+        const QString marked = QString::fromStdString(tessaro::markedName(fileName.toStdString()));
+        if (const QImage image = readForScreen(marked, &whyNot); !image.isNull()) {
             showPicture(image);
             return true;
         }
     }
     QString whyNot;
-    const QImage image = readPicture(fileName, 1, &whyNot);
+    const QImage image = readForScreen(fileName, &whyNot);
     if (image.isNull()) {
         std::fprintf(stderr, "tessaro: cannot show picture %s: %s\n", qPrintable(fileName), qPrintable(whyNot));
         showPicture(QImage());
@@ -119,6 +120,28 @@ bool PictureBox::loadPicture(const QString& fileName)
     }
     showPicture(image);
     return true;
+}
+
+QImage PictureBox::readForScreen(const QString& fileName, QString* whyNot)
+{
+    // A screen with more pixels than the window takes the picture drawn at twice the size,
+    // where there is one; without it the picture of the window's size does, as it always has.
+    if (devicePixelRatioF() > 1) {
+        const QString doubled = QString::fromStdString(tessaro::doubleSizeName(fileName.toStdString()));
+        QString unused;
+        if (QImage image = readPicture(doubled, 2, &unused); !image.isNull())
+            return image;
+    }
+    return readPicture(fileName, 1, whyNot);
+}
+
+void PictureBox::setMarksShown(bool shown)
+{
+    if (m_marksShown == shown)
+        return;
+    m_marksShown = shown;
+    if (!m_requestedName.isEmpty() && tessaro::hasMarkedTwin(m_requestedName.toStdString()))
+        loadPicture(m_requestedName);
 }
 
 QImage PictureBox::readPicture(const QString& fileName, int scale, QString* whyNot)
@@ -136,6 +159,7 @@ QImage PictureBox::readPicture(const QString& fileName, int scale, QString* whyN
 void PictureBox::setStoredPicture(const QImage& picture)
 {
     m_pictureName.clear();
+    m_requestedName.clear();
     showPicture(picture);
 }
 

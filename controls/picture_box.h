@@ -43,13 +43,22 @@ public:
     // same picture drawn at twice the size ("f4@2x.bmp" for "f4.bmp", up to twice the
     // window's size) and shows that at the box's usual size; only if that cannot be used
     // does it read the named file.
+    // While marks are shown, a picture of cube faces is first looked for as its marked twin
+    // ("marks/f4.bmp", and before it "marks/f4@2x.bmp" where the screen takes those), and only
+    // if that cannot be used as above.
     bool loadPicture(const QString& fileName);
+    // Marks on the faces the box shows, or none; the picture shown is read again at once.
+    // Off, the box reads no file it would not read without them.
+    void setMarksShown(bool shown);
+    bool marksShown() const { return m_marksShown; }
     // A picture kept with the program, at its pixel ratio.
     void setStoredPicture(const QImage& picture);
     // With its pixel ratio: 2 for a picture drawn at twice the size.
     const QImage& picture() const { return m_picture; }
     // The file name last read; empty while a stored picture or none is shown.
     QString pictureName() const { return m_pictureName; }
+    // The name last given to loadPicture, whichever file was read for it.
+    QString requestedName() const { return m_requestedName; }
 
     void setReading(Reading reading) { m_reading = reading; }
     Reading reading() const { return m_reading; }
@@ -78,6 +87,9 @@ private:
     // The picture in the file, with `scale` of its pixels to a window pixel either way; empty
     // and a reason when the file cannot be used.
     QImage readPicture(const QString& fileName, int scale, QString* whyNot);
+    // The picture drawn at twice the size where the screen takes it and it can be used,
+    // else the named one; empty and the named one's reason when neither can.
+    QImage readForScreen(const QString& fileName, QString* whyNot);
     void showPicture(const QImage& picture);
 
     QColor m_backColor = Qt::white;
@@ -88,5 +100,7 @@ private:
     int m_appearance = 0;
     QImage m_picture;
     QString m_pictureName;
+    QString m_requestedName;
+    bool m_marksShown = false;
     bool m_pressed = false;
 };

@@ -4,9 +4,11 @@
 
 #include "controls/picture_box.h"
 #include "model/solver.h"
+#include "shell/marks_switch.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -119,7 +121,10 @@ bool Thegame::demoSolveRunning() const
 
 bool Thegame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (demoSolveRunning() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+    // M only shows or hides the marks, which a player may want while watching.
+    const bool stops = event->type() == QEvent::MouseButtonPress
+                       || (event->type() == QEvent::KeyPress && !marks_switch::isKey(static_cast<QKeyEvent*>(event)));
+    if (demoSolveRunning() && stops)
         StopDemoSolve();
     return QWidget::eventFilter(watched, event);
 }

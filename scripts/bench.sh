@@ -17,7 +17,9 @@ build=${TESSARO_BENCH_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARO_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tessaro reference_window window_bench solver_bench
 
-# The game runs from a copy of its folder, so its best-times file stays out of the build.
+# The game runs from a copy of its folder, so its best-times file stays out of the build, and
+# with settings of its own, as a player's first run (marks off, so the pictures at the top of
+# the folder are all it reads).
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-bench.XXXXXX")
 mkdir -p "$work/game" "$work/run"
 chmod 700 "$work/run"
@@ -41,7 +43,7 @@ taskset -p -c 0 "$TESSARO_XVFB_PID" >/dev/null 2>&1 || true
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 windows() {
-  DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
+  DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
     "$build/bench/window_bench" --game "$work/game/tessaro" --reference "$build/bench/reference_window" \
     --work-dir "$work" "$@"
 }

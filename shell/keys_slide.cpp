@@ -115,6 +115,8 @@ const QList<KeysBuild>& keysBuilds()
                                      "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
                                      "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
                                      "closes.")},
+        {QCoreApplication::translate("KeysSlide", "Marks on the faces"),
+         QCoreApplication::translate("KeysSlide", "M shows or hides a mark on every face, one shape for each colour.")},
     };
     return builds;
 }
@@ -142,7 +144,7 @@ KeysSlideText paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal las
         p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
         const QRectF used = paintBuild(p, builds[i], i + 1, top, unit, left, right);
         text.builds = text.builds.united(used);
-        top = used.bottom() + 0.045 * size.height();
+        top = used.bottom() + 0.025 * size.height();
     }
     p.restore();
     return text;

@@ -42,6 +42,8 @@ void Startup::continueToGame()
 {
     if (!m_game) {
         m_game = new Thegame;
+        // The marks as the player has them on the welcome window, read from their settings there.
+        m_game->showMarks(m_welcome->marksShown());
         m_game->load();
         connect(m_game, &Thegame::unloaded, this, [this] {
             // The hidden welcome window would otherwise keep the program running unseen.

@@ -144,6 +144,17 @@ public:
     std::optional<tessaro::TurnCommand> hintedArrow() const { return m_hintedArrow; }
     QTimer* demoSolve = nullptr;
 
+    // ---- Marks on the faces (view/marks_on_faces.cpp): M shows or hides a mark on every
+    // face colour of the block and the inspector, and the choice is kept for the next run.
+    // Nothing of the game changes with them.
+    void ToggleMarks();
+    // Shows or hides them without keeping the choice: the program starts the main window with
+    // the welcome window's.
+    void showMarks(bool shown);
+    bool marksShown() const { return m_marksShown; }
+    // The boxes that show cube faces: the block's sixteen and the inspector's seven.
+    std::vector<PictureBox*> faceBoxes() const;
+
     // ---- Leaving (shell/thegame_lifetime.cpp).
     void quitClick();
 
@@ -170,6 +181,7 @@ private:
     void prepareSolverInBackground(std::function<void()> then);
 
     tessaro::GameState m_state;
+    bool m_marksShown = false;
     std::optional<tessaro::TurnCommand> m_hintedArrow;
     std::vector<tessaro::TurnCommand> m_demoMoves;
 };

@@ -4,16 +4,39 @@
 #include "controls/place.h"
 #include "controls/wayland_frames.h"
 #include "shell/fonts.h"
+#include "shell/marks_switch.h"
 #include "shell/welcome_slide.h"
+#include "view/face_colors.h"
+#include "view/face_marks.h"
+#include "view/mark_painter.h"
 #include "view/twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 using namespace tessaro;
+
+namespace {
+
+// A square of a face colour with its mark in the middle, as wide as on a face of the block.
+QImage markedSquare(FaceColor color, QSize size, qreal ratio)
+{
+    QImage square(size * ratio, QImage::Format_RGB32);
+    square.setDevicePixelRatio(ratio);
+    const Rgb c = faceRgb(color);
+    square.fill(QColor(c.red, c.green, c.blue));
+    QPainter p(&square);
+    const double half = MarkShare * std::min(size.width(), size.height()) / 2;
+    const MarkFrame frame{{size.width() / 2.0, size.height() / 2.0}, {half, 0}, {0, half}};
+    paintMark(p, markShapeOf(color), frame, markInk(c));
+    return square;
+}
+
+} // namespace
 
 // A caption and nothing else: no button, no window menu.
 WelcomeWindow::WelcomeWindow(QWidget* parent)
@@ -28,13 +51,13 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Six squares in an arch, in the order of the face colours.
-    const QColor colors[6] = {{255, 0, 255}, {0, 0, 255}, {255, 0, 0}, {128, 255, 128}, {255, 255, 0}, {128, 255, 255}};
     const int lefts[6] = {6480, 7200, 7920, 8640, 9360, 10080};
     const int tops[6] = {7320, 6720, 6120, 6120, 6720, 7320};
     for (int i = 0; i < 6; ++i) {
         cubes[i] = new PictureBox(QStringLiteral("cube%1").arg(i + 1), this);
         place(cubes[i], {lefts[i], tops[i], 495, 495});
-        cubes[i]->setBackColor(colors[i]);
+        const Rgb color = faceRgb(i + 1);
+        cubes[i]->setBackColor(QColor(color.red, color.green, color.blue));
         cubes[i]->setBorderStyle(1);
         cubes[i]->setAppearance(1);
     }
@@ -45,6 +68,34 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     loadthegame->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
     loadthegame->raise();
     connect(loadthegame, &QPushButton::clicked, this, &WelcomeWindow::continuePressed);
+    // As the player left them last time; the only time the program reads the choice.
+    if (marks_switch::keptChoice())
+        showMarks(true);
+}
+
+void WelcomeWindow::ToggleMarks()
+{
+    showMarks(!m_marksShown);
+    marks_switch::keep(m_marksShown);
+}
+
+void WelcomeWindow::showMarks(bool shown)
+{
+    m_marksShown = shown;
+    // Drawn here, for the screen the window is on: the squares are the only faces that are
+    // not pictures from the game folder.
+    for (int i = 0; i < 6; ++i)
+        cubes[i]->setStoredPicture(shown ? markedSquare(i + 1, cubes[i]->size(), devicePixelRatioF()) : QImage());
+}
+
+void WelcomeWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!marks_switch::isKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        ToggleMarks();
 }
 
 void WelcomeWindow::paintEvent(QPaintEvent* event)

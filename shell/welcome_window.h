@@ -14,6 +14,11 @@ public:
     QPushButton* loadthegame = nullptr;
     PictureBox* cubes[6] = {};
 
+    // M puts on each square the mark of its colour, as on the block's faces, or takes them
+    // away; the choice is kept for the main window and the next run.
+    void ToggleMarks();
+    bool marksShown() const { return m_marksShown; }
+
 signals:
     void continuePressed();
 
@@ -21,4 +26,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showMarks(bool shown);
+
+    bool m_marksShown = false;
 };

@@ -23,9 +23,10 @@ set_tests_properties(test_whole_game PROPERTIES TIMEOUT 300)
 # on a display of its own that holds the windows at that size, so it too can run beside the rest.
 add_test(NAME test_whole_game_scaled
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/own_display.sh 1700x1300 $<TARGET_FILE:test_whole_game>)
+tessaro_test_config_home(test_whole_game_scaled config_home)
 set_tests_properties(test_whole_game_scaled PROPERTIES
   WORKING_DIRECTORY ${TESSARO_GAME_DIR}
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2"
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2;${config_home}"
   LABELS e2e
   TIMEOUT 180)
 

@@ -73,17 +73,20 @@ stop_game() {
     pids=("${rest[@]}")
 }
 
-# Every installed data file has its link in the game folder, by its absolute installed path.
-# Names listed after the folder are the user's own and must not be links into the installation;
-# neither may the installed picture drawn at twice the size of a picture of the user's own.
+# Every installed data file has its link in the game folder (the marked pictures in its folder
+# marks/), by its absolute installed path. Names listed after the folder are the user's own
+# ("f4.bmp", "marks/f4.bmp") and must not be links into the installation; neither may the
+# installed picture drawn at twice the size of a picture of the user's own, nor the marked
+# twins of a picture of the user's own.
 expect_links() {
     local game=$1 f name text own
     shift
-    for f in "$data"/*; do
+    for f in "$data"/* "$data"/marks/*; do
         [[ -f "$f" ]] || continue # translations/ is the program's, read where it is installed
-        name=${f##*/}
+        name=${f#"$data"/}
         for own in "$@"; do
-            if [[ "$name" == "$own" || "$name" == "${own%.bmp}@2x.bmp" ]]; then
+            if [[ "$name" == "$own" || "$name" == "${own%.bmp}@2x.bmp" ||
+                ( "$own" != marks/* && ( "$name" == "marks/$own" || "$name" == "marks/${own%.bmp}@2x.bmp" ) ) ]]; then
                 if [[ -L "$game/$name" && "$(readlink -- "$game/$name")" == "$data"/* ]]; then
                     fail "'$name' links into the installation beside the user's own '$own'"
                 fi
@@ -255,6 +258,8 @@ upgrade)
     own=${names[0]} foreign=${names[1]} misdirected=${names[2]} target=${names[3]} removed=${names[4]}
     later=${names[5]} both=${names[6]}
     both2x=${both%.bmp}@2x.bmp
+    # A marked picture of one's own, and a plain one of one's own that has a marked twin.
+    own_marked=marks/f2.bmp own_plain=f5.bmp
 
     # A user who has played: best times, own files, own replacement picture, links of every kind.
     head -c 260 /dev/urandom >"$game/bestscores"
@@ -268,7 +273,11 @@ upgrade)
     ln -s "$data/$target" "$game/alias.bmp"
     ln -s "$data/old.bmp" "$game/old.bmp"
     ln -s "$data/../gone.bmp" "$game/escape.bmp"
-    kept=(bestscores notes.txt "$own" "$foreign" "$both" "$both2x" alias.bmp escape.bmp)
+    mkdir "$game/marks"
+    echo mine >"$game/$own_marked"
+    echo mine >"$game/$own_plain"
+    ln -s "$data/marks/old.bmp" "$game/marks/old.bmp"
+    kept=(bestscores notes.txt "$own" "$foreign" "$both" "$both2x" alias.bmp escape.bmp "$own_marked" "$own_plain")
     fingerprint "${kept[@]/#/$game/}" >"$tmp/kept.before"
 
     expect_kept() {
@@ -279,9 +288,12 @@ upgrade)
 
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign" "$both"
+    expect_links "$game" "$own" "$foreign" "$both" "$own_marked" "$own_plain"
     [[ ! -e "$game/${own%.bmp}@2x.bmp" ]] || fail "the installed $own at twice the size came beside the user's own"
-    [[ ! -L "$game/old.bmp" ]] || fail "a stale link into the installation was kept"
+    [[ ! -L "$game/old.bmp" && ! -L "$game/marks/old.bmp" ]] || fail "a stale link into the installation was kept"
+    [[ ! -e "$game/marks/$own_plain" && ! -e "$game/marks/f2@2x.bmp" ]] ||
+        fail "an installed marked picture came beside the user's own"
+    [[ -L "$game/f2.bmp" ]] || fail "the plain picture under a marked one of the user's own is not linked"
     expect_kept "first run"
     fingerprint "$game/$target" >"$tmp/link.before"
 
@@ -292,13 +304,13 @@ upgrade)
     echo mine >"$game/$later"
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign" "$both" "$later"
+    expect_links "$game" "$own" "$foreign" "$both" "$own_marked" "$own_plain" "$later"
     [[ ! -e "$game/${later%.bmp}@2x.bmp" && ! -L "$game/${later%.bmp}@2x.bmp" ]] ||
         fail "the installed $later at twice the size stayed beside the user's own"
     rm -- "$game/$later"
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign" "$both"
+    expect_links "$game" "$own" "$foreign" "$both" "$own_marked" "$own_plain"
 
     # A newer installation drops one file and brings others, names that trip careless scripts among them.
     rm -- "$data/$removed"
@@ -307,7 +319,7 @@ upgrade)
     cp "$data/$target" "$data/.hidden.bmp"
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign" "$both"
+    expect_links "$game" "$own" "$foreign" "$both" "$own_marked" "$own_plain"
     [[ ! -e "$game/$removed" && ! -L "$game/$removed" ]] || fail "the link to a removed file stayed"
     [[ ! -e "$game/.hidden.bmp" ]] || fail "a hidden file was linked"
     fingerprint "$game/$target" | diff "$tmp/link.before" - || fail "an unchanged link was remade"
@@ -317,7 +329,7 @@ upgrade)
     install_game
     start_game "$tmp" "$prefix/bin/tessaro"
     stop_game
-    expect_links "$game" "$own" "$foreign" "$both"
+    expect_links "$game" "$own" "$foreign" "$both" "$own_marked" "$own_plain"
     [[ -L "$game/$removed" ]] || fail "the reinstalled file has no link"
     expect_kept "reinstall"
     ;;
@@ -353,7 +365,7 @@ moved)
     expect_links "$game" "$own" "$foreign"
     [[ ! -L "$game/gone.bmp" ]] || fail "a dangling link into another install was kept"
     fingerprint "${kept[@]/#/$game/}" | diff "$tmp/kept.before" - || fail "the player's own entries changed"
-    for entry in "$game"/*; do
+    for entry in "$game"/* "$game"/marks/*; do
         [[ ! -L "$entry" || "$(readlink -- "$entry")" != "$old_data"/* ]] || fail "'$entry' still links into the removed install"
     done
     ! grep -q '^tessaro: ' "$tmp/game.log" || fail "the launcher complained: $(cat "$tmp/game.log")"

@@ -1,5 +1,7 @@
 #include "model/board.h"
 #include "view/box_places.h"
+#include "view/mark_painter.h"
+#include "view/picture_layout.h"
 #include "view/picture_names.h"
 #include "view/stored_picture.h"
 
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <QTest>
 
@@ -38,6 +41,14 @@ QImage picture(const std::string& name, int scale = 1)
     const std::string file = scale == 1 ? name : doubleSizeName(name);
     QImageReader reader(gameDir().filePath(QString::fromStdString(file)), "bmp");
     return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<std::string> allPictureNames()
+{
+    std::vector<std::string> names = allBlockPictureNames();
+    const std::vector<std::string> inspector = allInspectorPictureNames();
+    names.insert(names.end(), inspector.begin(), inspector.end());
+    return names;
 }
 
 QString prefixOf(const QString& name)
@@ -104,9 +115,7 @@ private slots:
             {"df", {59, 57}}, {"du", {59, 32}}, {"dr", {33, 57}},  {"dur", {33, 32}},
             {"dl", {60, 30}}, {"dd", {30, 60}}, {"drr", {60, 60}},
         };
-        std::vector<std::string> names = allBlockPictureNames();
-        const std::vector<std::string> inspector = allInspectorPictureNames();
-        names.insert(names.end(), inspector.begin(), inspector.end());
+        const std::vector<std::string> names = allPictureNames();
         QCOMPARE(names.size(), std::size_t(181));
 
         QStringList listed;
@@ -244,16 +253,22 @@ private slots:
     }
 
     // Neighbouring strip boxes overlap by a pixel; both must show the same there, or the
-    // parallelograms would not meet. At twice the size they overlap by two.
+    // parallelograms would not meet. At twice the size they overlap by two. A mark that spans
+    // two boxes must meet itself as well.
     void neighbouringStripsAgreeWhereTheyOverlap_data()
     {
         QTest::addColumn<int>("scale");
-        QTest::newRow("window's size") << 1;
-        QTest::newRow("@2x") << 2;
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("window's size") << 1 << false;
+        QTest::newRow("@2x") << 2 << false;
+        QTest::newRow("marked") << 1 << true;
+        QTest::newRow("marked, @2x") << 2 << true;
     }
     void neighbouringStripsAgreeWhereTheyOverlap()
     {
         QFETCH(int, scale);
+        QFETCH(bool, marked);
+        auto shown = [marked](const std::string& name) { return marked ? markedName(name) : name; };
         const BlockBox strip[] = {BlockBox::xc11, BlockBox::xc12, BlockBox::xc13, BlockBox::xc14,
                                   BlockBox::xc24, BlockBox::xc34, BlockBox::xc44};
         std::mt19937 rng(3);
@@ -267,8 +282,8 @@ private slots:
                 const QRect a = scaled(pixelRect(placeOf(strip[i]))), b = scaled(pixelRect(placeOf(strip[i + 1])));
                 const QRect both = a.intersected(b);
                 QVERIFY(!both.isEmpty());
-                const QImage pa = picture(blockPictureName(board, strip[i]), scale);
-                const QImage pb = picture(blockPictureName(board, strip[i + 1]), scale);
+                const QImage pa = picture(shown(blockPictureName(board, strip[i])), scale);
+                const QImage pb = picture(shown(blockPictureName(board, strip[i + 1])), scale);
                 for (int y = both.top(); y <= both.bottom(); ++y)
                     for (int x = both.left(); x <= both.right(); ++x) {
                         const QColor ca = pa.pixelColor(x - a.x(), y - a.y()), cb = pb.pixelColor(x - b.x(), y - b.y());
@@ -281,6 +296,73 @@ private slots:
                                                             .arg(y)));
                     }
             }
+        }
+    }
+
+    // Every picture that shows a face colour has a marked twin at both sizes, and the folder of
+    // marked pictures holds nothing else.
+    void everyFacePictureHasMarkedTwins()
+    {
+        QStringList expected;
+        for (const std::string& name : allPictureNames()) {
+            if (!hasMarkedTwin(name))
+                continue;
+            for (int scale : {1, 2}) {
+                const QImage plain = picture(name, scale), marked = picture(markedName(name), scale);
+                const QString file = QString::fromStdString(scale == 1 ? name : doubleSizeName(name));
+                expected << file;
+                QVERIFY2(!marked.isNull(), qPrintable("no marked twin of " + file));
+                QCOMPARE(marked.size(), plain.size());
+            }
+        }
+        QStringList present = QDir(gameDir().filePath(QString::fromLatin1(MarksFolder))).entryList(QDir::Files);
+        present.sort();
+        expected.sort();
+        QCOMPARE(present, expected);
+    }
+
+    // A marked picture is its plain twin with marks on it: every pixel that differs lies on a
+    // mark (its outline widened by the edge smoothing), and a picture that holds the middle of
+    // a face has some that do (the corner box only shows the edges of its faces' marks).
+    void markedTwinsDifferOnlyOnTheirMarks_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("window's size") << 1;
+        QTest::newRow("@2x") << 2;
+    }
+    void markedTwinsDifferOnlyOnTheirMarks()
+    {
+        QFETCH(int, scale);
+        for (const std::string& name : allPictureNames()) {
+            if (!hasMarkedTwin(name))
+                continue;
+            const QImage plain = picture(name, scale), marked = picture(markedName(name), scale);
+            QCOMPARE(marked.size(), plain.size());
+            bool holdsAMiddle = false;
+            QImage onMarks(plain.size(), QImage::Format_Grayscale8);
+            onMarks.fill(0);
+            {
+                QPainter p(&onMarks);
+                p.scale(scale, scale);
+                p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::white);
+                for (const PlacedMark& m : marksOf(layoutOf(name))) {
+                    p.drawPath(markPath(m.shape, m.frame));
+                    holdsAMiddle |= QRectF(0, 0, plain.width() / double(scale), plain.height() / double(scale))
+                                        .contains(m.frame.centre.x, m.frame.centre.y);
+                }
+            }
+            int differing = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) == marked.pixel(x, y))
+                        continue;
+                    ++differing;
+                    QVERIFY2(qGray(onMarks.pixel(x, y)) > 0,
+                             qPrintable(QStringLiteral("%1 at %2 differs off its marks at %3,%4")
+                                            .arg(QString::fromStdString(name)).arg(scale).arg(x).arg(y)));
+                }
+            QVERIFY2(differing > 0 || !holdsAMiddle, qPrintable(QString::fromStdString(name) + " shows no mark"));
         }
     }
 

@@ -52,6 +52,75 @@ private slots:
     }
     void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
 
+    // With marks shown, a picture of faces is read from its marked twin in marks/ the same way,
+    // and from itself, without a word, where the twin is missing or cannot be used; with marks
+    // off, or for a picture with no twin, not one marked file is read.
+    void marksReadTheMarkedTwinFirst_data()
+    {
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("twin"); // empty: no marks/NAME
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QString>("shown");
+        const QByteArray blue = bitmapBytes({75, 72}, Qt::blue);
+        QTest::newRow("off") << false << "f4.bmp" << blue << QStringList{"f4.bmp"} << "f4.bmp";
+        QTest::newRow("on") << true << "f4.bmp" << blue << QStringList{"marks/f4.bmp"} << "marks/f4.bmp";
+        QTest::newRow("on, no twin") << true << "f4.bmp" << QByteArray()
+                                     << QStringList{"marks/f4.bmp", "f4.bmp"} << "f4.bmp";
+        QTest::newRow("on, a twin that is no bitmap") << true << "f4.bmp" << QByteArray("not a bitmap")
+                                                      << QStringList{"marks/f4.bmp", "f4.bmp"} << "f4.bmp";
+        QTest::newRow("on, a blank") << true << "dd0.bmp" << blue << QStringList{"dd0.bmp"} << "dd0.bmp";
+    }
+    void marksReadTheMarkedTwinFirst()
+    {
+        QFETCH(bool, marks);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, twin);
+        QFETCH(QStringList, reads);
+        QFETCH(QString, shown);
+        QDir("marks").removeRecursively();
+        QVERIFY(QDir().mkdir("marks"));
+        write(name, bitmapBytes({75, 72}, Qt::red));
+        if (!twin.isEmpty())
+            write("marks/" + name, twin);
+        PictureBox box("c11");
+        box.resize(75, 72);
+        box.setMarksShown(marks);
+        QStringList read;
+        PictureBox::setLoadObserver([&read](const PictureBox*, const QString& file) { read << file; });
+        bool loaded = false;
+        const QString err = stderrOf([&] { loaded = box.loadPicture(name); });
+        PictureBox::setLoadObserver({});
+        QVERIFY(loaded);
+        QCOMPARE(read, reads);
+        QCOMPARE(box.pictureName(), shown);
+        QCOMPARE(box.requestedName(), name);
+        QCOMPARE(box.picture().pixelColor(10, 10), shown.startsWith("marks/") ? QColor(Qt::blue) : QColor(Qt::red));
+        QCOMPARE(err, QString());
+    }
+
+    // Switched, a box shows its picture again at once, marked or plain; a stored picture stays.
+    void switchingMarksReloadsAtOnce()
+    {
+        QDir("marks").removeRecursively();
+        QVERIFY(QDir().mkdir("marks"));
+        write("f4.bmp", bitmapBytes({75, 72}, Qt::red));
+        write("marks/f4.bmp", bitmapBytes({75, 72}, Qt::blue));
+        PictureBox box("c11");
+        box.resize(75, 72);
+        QVERIFY(box.loadPicture("f4.bmp"));
+        box.setMarksShown(true);
+        QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::blue));
+        box.setMarksShown(false);
+        QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::red));
+        box.setStoredPicture(QImage());
+        int reads = 0;
+        PictureBox::setLoadObserver([&reads](const PictureBox*, const QString&) { ++reads; });
+        box.setMarksShown(true);
+        PictureBox::setLoadObserver({});
+        QCOMPARE(reads, 0);
+    }
+
     void loadsFromDiskEveryTime()
     {
         PictureBox box("c11");

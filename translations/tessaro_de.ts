@@ -40,6 +40,14 @@
         <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
         <translation>Q W E drehen die Reihen 1–3 nach oben, A S D nach unten; 1 2 3 drehen die Spalten 1–3 nach links, Z X C nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, und Umschalt+H spielt sie ganz durch. Strg+N Neue Partie, Strg+P Üben, Strg+Q Beenden, F1 Lies mich; in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
     </message>
+    <message>
+        <source>Marks on the faces</source>
+        <translation>Symbole auf den Seiten</translation>
+    </message>
+    <message>
+        <source>M shows or hides a mark on every face, one shape for each colour.</source>
+        <translation>M zeigt oder verbirgt auf jeder Seite ein Symbol, eine eigene Form für jede Farbe.</translation>
+    </message>
 </context>
 <context>
     <name>ReadMe</name>

@@ -40,6 +40,14 @@
         <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
         <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+Q Quitter, F1 Lisez-moi&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
+    <message>
+        <source>Marks on the faces</source>
+        <translation>Symboles sur les faces</translation>
+    </message>
+    <message>
+        <source>M shows or hides a mark on every face, one shape for each colour.</source>
+        <translation>M affiche ou masque un symbole sur chaque face, une forme par couleur.</translation>
+    </message>
 </context>
 <context>
     <name>ReadMe</name>

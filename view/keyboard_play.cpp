@@ -1,9 +1,11 @@
 // Twelve keys stand for the twelve arrows: pressing one is a press on its arrow, letting it
 // go is the release and the click, so a disabled arrow ignores its key as it ignores the mouse.
 // With Ctrl, Alt or Meta held a letter is no turn: Ctrl+Q is the desktop's Quit.
+// M shows or hides the marks on the faces, in any phase of the game.
 #include "shell/thegame.h"
 
 #include "controls/picture_box.h"
+#include "shell/marks_switch.h"
 #include "view/arrow_keys.h"
 
 #include <QKeyEvent>
@@ -33,6 +35,12 @@ void Thegame::keyPressEvent(QKeyEvent* event)
 {
     if (desktopKey(event))
         return;
+    if (marks_switch::isKey(event)) {
+        // Held down, it switches once.
+        if (!event->isAutoRepeat())
+            ToggleMarks();
+        return;
+    }
     if (event->key() == Qt::Key_H && plain(event)) {
         if (!event->isAutoRepeat()) {
             if (event->modifiers() & Qt::ShiftModifier)

@@ -105,6 +105,23 @@ std::string doubleSizeName(const std::string& name)
     return out;
 }
 
+std::string markedName(const std::string& name)
+{
+    return std::string(MarksFolder) + "/" + name;
+}
+
+bool hasMarkedTwin(const std::string& name)
+{
+    // A name of the game's pictures: letters, one or two colour digits, ".bmp"; a blank's digit is 0.
+    std::size_t i = 0;
+    while (i < name.size() && name[i] >= 'a' && name[i] <= 'z')
+        ++i;
+    const std::size_t digits = i;
+    while (i < name.size() && name[i] >= '1' && name[i] <= '6')
+        ++i;
+    return digits > 0 && i - digits >= 1 && i - digits <= 2 && name.compare(i, std::string::npos, ".bmp") == 0;
+}
+
 bool areAdjacentColors(FaceColor a, FaceColor b)
 {
     auto opposite = [](FaceColor c) {

@@ -34,6 +34,15 @@ std::vector<std::string> allInspectorPictureNames();
 // "f4.bmp" is "f4@2x.bmp" at twice the width and height.
 std::string doubleSizeName(const std::string& name);
 
+// The folder of the marked pictures, beside the plain ones: each shows the same faces with a
+// mark on every face colour (see face_marks.h).
+inline constexpr char MarksFolder[] = "marks";
+// The marked twin of a picture: "f4.bmp" is "marks/f4.bmp".
+std::string markedName(const std::string& name);
+// Whether a picture shows a face colour and so has a marked twin: all but the inspector's
+// blanks ("dd0.bmp").
+bool hasMarkedTwin(const std::string& name);
+
 // Top and Right colours that one cube can show together: neither equal nor opposite.
 bool areAdjacentColors(FaceColor a, FaceColor b);
 

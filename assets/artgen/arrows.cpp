@@ -3,6 +3,7 @@
 #include "palette.h"
 
 #include "view/box_places.h"
+#include "view/mark_painter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -104,25 +105,13 @@ QImage paintCurvedArrow(CurvedArrow arrow, QImage background)
     return background;
 }
 
-QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background)
+QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background,
+                          const std::optional<tessaro::PlacedMark>& mark)
 {
-    // Tail and tip of the arrow, in its picture.
-    QPointF tail, tip;
-    const double w = background.deviceIndependentSize().width(), h = background.deviceIndependentSize().height();
-    switch (arrow) {
-    case StraightArrow::PointingRight: tail = {3, h / 2}; tip = {w - 3, h / 2}; break;
-    case StraightArrow::PointingUp: tail = {w / 2, h - 3}; tip = {w / 2, 3}; break;
-    case StraightArrow::PointingDownLeft: tail = {w - 6, 6}; tip = {6, h - 6}; break;
-    }
-    const QPointF along = unit(tip - tail);
-    const QPointF across(-along.y(), along.x());
-    const double length = std::hypot(tip.x() - tail.x(), tip.y() - tail.y());
-    const double headLength = std::min(22.0, length * 0.4);
-    const double headHalf = arrow == StraightArrow::PointingDownLeft ? 14 : 12;
-    const double shaftHalf = arrow == StraightArrow::PointingDownLeft ? 6 : 5.5;
-    const QPointF neck = tip - along * headLength;
-    const QPolygonF shape({tail + across * shaftHalf, neck + across * shaftHalf, neck + across * headHalf, tip,
-                           neck - across * headHalf, neck - across * shaftHalf, tail - across * shaftHalf});
+    const QSizeF size = background.deviceIndependentSize();
+    QPolygonF shape;
+    for (const tessaro::Point& p : tessaro::straightArrowOutline(arrow, size.width(), size.height()))
+        shape << QPointF(p.x, p.y);
     QPainterPath path;
     path.addPolygon(shape);
     path.closeSubpath();
@@ -133,6 +122,15 @@ QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background)
     p.setBrush(QColor(20, 40, 70, 45));
     p.drawPath(path.translated(1.5, 1.5));
     p.setBrush(color);
+    p.drawPath(path);
+    // The mark goes under the outline, which hides whatever of it reaches the arrow's edge.
+    if (mark) {
+        p.save();
+        p.setClipPath(path);
+        paintMark(p, mark->shape, mark->frame, mark->ink);
+        p.restore();
+    }
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(edgeColor(), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     p.drawPath(path);
     return background;

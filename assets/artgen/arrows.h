@@ -1,10 +1,13 @@
 #pragma once
 
+#include "view/picture_layout.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
 #include <array>
+#include <optional>
 
 namespace artgen {
 
@@ -17,9 +20,10 @@ QImage paintCurvedArrow(CurvedArrow arrow, QImage background);
 // The three places in the window, in pixels, of the arrows that show one picture.
 std::array<QRect, 3> curvedArrowPlaces(CurvedArrow arrow);
 
-// The inspector's arrows that point at the hidden faces: from the left, from below and from
-// behind (down and to the left).
-enum class StraightArrow { PointingRight, PointingUp, PointingDownLeft };
-QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background);
+// The inspector's arrows that point at the hidden faces (view/picture_layout.h), drawn over
+// `background`, which gives the picture its size and pixel ratio; with a mark in its head.
+using tessaro::StraightArrow;
+QImage paintStraightArrow(StraightArrow arrow, QColor color, QImage background,
+                          const std::optional<tessaro::PlacedMark>& mark = std::nullopt);
 
 } // namespace artgen

@@ -63,6 +63,7 @@ bool writeContactSheet(const QString& path, const ArtSet& art)
         {QStringLiteral("Block pictures (x2)"), cells(art.block, 2)},
         {QStringLiteral("Inspector pictures (x2)"), cells(art.inspector, 2)},
         {QStringLiteral("Stored images (x2, paper x0.5)"), cells(art.stored, 2)},
+        {QStringLiteral("Marked pictures (x2)"), cells(art.marked, 2)},
     };
 
     // Lay out first, then paint on a sheet of the height that needs.
@@ -126,7 +127,13 @@ void drawBox(QPainter& p, const QRect& box, const QImage& picture)
     p.restore();
 }
 
-QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeOrientation inspected)
+// The picture a box shows, with its mark where it has one.
+const QImage& shown(const ArtSet& art, const std::vector<NamedPicture>& plain, const std::string& name, bool marked)
+{
+    return marked && tessaro::hasMarkedTwin(name) ? find(art.marked, name) : find(plain, name);
+}
+
+QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeOrientation inspected, bool marked)
 {
     const QImage& paper = find(art.stored, "paper.bmp");
     const double scale = paper.devicePixelRatio();
@@ -148,7 +155,7 @@ QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeO
         const auto box = static_cast<BlockBox>(i);
         const QRect r = windowRect(box);
         if (board) {
-            drawBox(p, r, find(art.block, tessaro::blockPictureName(*board, box)));
+            drawBox(p, r, shown(art, art.block, tessaro::blockPictureName(*board, box), marked));
         } else if (i < 9) {
             p.fillRect(r, startBacks[i]);
             p.setPen(Qt::black);
@@ -167,7 +174,7 @@ QImage windowWith(const ArtSet& art, const tessaro::Board* board, tessaro::CubeO
         const auto box = static_cast<InspectorBox>(i);
         const QRect r = windowRect(box);
         if (inspected) {
-            drawBox(p, r, find(art.inspector, tessaro::inspectorPictureName(inspected, box)));
+            drawBox(p, r, shown(art, art.inspector, tessaro::inspectorPictureName(inspected, box), marked));
             continue;
         }
         static const char* starts[] = {"demo_top_start.bmp",        "demo_corner_start.bmp",  nullptr,
@@ -199,18 +206,20 @@ bool writeAssembledPreview(const QString& path, const ArtSet& art)
         board.apply(c);
 
     // Pictures drawn at twice the size are shown as they are; the others enlarged to match.
-    auto shown = [](QImage window) {
+    auto atTwice = [](QImage window) {
         const double factor = 2 / window.devicePixelRatio();
         window.setDevicePixelRatio(1);
         return factor == 1 ? window : enlarged(window, factor);
     };
-    const QImage playing = shown(windowWith(art, &board, board.at(2, 2)));
-    const QImage before = shown(windowWith(art, nullptr, 0));
-    QImage out(playing.width(), playing.height() * 2 + 8, QImage::Format_RGB32);
+    const QImage panels[] = {atTwice(windowWith(art, &board, board.at(2, 2), false)),
+                             atTwice(windowWith(art, &board, board.at(2, 2), true)),
+                             atTwice(windowWith(art, nullptr, 0, false))};
+    const int height = panels[0].height();
+    QImage out(panels[0].width(), height * 3 + 16, QImage::Format_RGB32);
     out.fill(Qt::darkGray);
     QPainter p(&out);
-    p.drawImage(0, 0, playing);
-    p.drawImage(0, playing.height() + 8, before);
+    for (int i = 0; i < 3; ++i)
+        p.drawImage(0, i * (height + 8), panels[i]);
     p.end();
     return out.save(path);
 }

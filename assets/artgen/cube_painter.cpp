@@ -3,6 +3,8 @@
 #include "palette.h"
 #include "paper_texture.h"
 
+#include "view/mark_painter.h"
+
 #include <QLineF>
 #include <QPainter>
 
@@ -57,6 +59,13 @@ QImage paintCubes(const QImage& paper, const QRect& area, const std::vector<Face
         }
     }
     return image;
+}
+
+void paintMarks(QImage& picture, const std::vector<tessaro::PlacedMark>& marks)
+{
+    QPainter p(&picture);
+    for (const tessaro::PlacedMark& m : marks)
+        paintMark(p, m.shape, m.frame, m.ink);
 }
 
 } // namespace artgen

@@ -12,7 +12,7 @@ namespace artgen {
 
 // The colour one face shows in a picture.
 struct FacePaint {
-    FaceShape::Kind kind;
+    tessaro::Face kind;
     int index;
     QColor color;
 };
@@ -22,5 +22,8 @@ struct FacePaint {
 // show; only slivers of them reach into a box, along the edges, and they are drawn as edge.
 QImage paintCubes(const QImage& paper, const QRect& area, const std::vector<FaceShape>& shapes,
                   const std::vector<FacePaint>& paints);
+
+// Draws marks over a picture, each where its frame puts it in the picture (window pixels).
+void paintMarks(QImage& picture, const std::vector<tessaro::PlacedMark>& marks);
 
 } // namespace artgen

@@ -16,8 +16,10 @@ struct NamedPicture {
 // the block pictures first, then the inspector pictures, in the order the game lists them.
 std::vector<NamedPicture> makeBlockPictures(const QImage& paper);
 std::vector<NamedPicture> makeInspectorPictures(const QImage& paper);
+// The marked twins of those that show a face colour, under the same names.
+std::vector<NamedPicture> makeMarkedPictures(const QImage& paper);
 
-// One picture by its file name, e.g. "u52.bmp" or "dur0.bmp".
-QImage makeGamePicture(const std::string& name, const QImage& paper);
+// One picture by its file name, e.g. "u52.bmp" or "dur0.bmp"; marked, with a mark on each face.
+QImage makeGamePicture(const std::string& name, const QImage& paper, bool marked = false);
 
 } // namespace artgen

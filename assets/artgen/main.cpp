@@ -74,6 +74,8 @@ int main(int argc, char* argv[])
         }
         const QDir game = ensureDir(args.value(gameDir));
         const QDir resources = ensureDir(args.value(resourceDir));
+        // The same pictures with a mark on every face, under the same names.
+        const QDir marks = ensureDir(game.filePath(QString::fromLatin1(tessaro::MarksFolder)));
         // Every picture twice from the same drawing: at the window's pixels, and at twice as
         // many each way for screens that show that many, named "NAME@2x.bmp".
         for (int scale : {1, 2}) {
@@ -82,10 +84,12 @@ int main(int argc, char* argv[])
             };
             const QImage paper = artgen::makePaperTexture(arrowPlaces, scale);
             artgen::ArtSet art{artgen::makeBlockPictures(paper), artgen::makeInspectorPictures(paper),
-                               artgen::makeStoredImages(paper)};
+                               artgen::makeStoredImages(paper), artgen::makeMarkedPictures(paper)};
             for (const auto* list : {&art.block, &art.inspector})
                 for (const artgen::NamedPicture& p : *list)
                     save(p.image, game, named(p.name), "BMP");
+            for (const artgen::NamedPicture& p : art.marked)
+                save(p.image, marks, named(p.name), "BMP");
             for (const artgen::NamedPicture& p : art.stored)
                 writeFile(resources, named(p.name), artgen::storedBitmap(p.image));
 

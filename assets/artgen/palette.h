@@ -1,10 +1,14 @@
 #pragma once
 
+#include "view/face_colors.h"
+
 #include <QColor>
 
 namespace artgen {
 
-enum class Lighting { Front, Top, Right };
+using tessaro::Lighting;
+
+QColor toColor(tessaro::Rgb rgb);
 
 // The colour of FaceColor 1..6 as it shows on a face under the game's fixed light.
 QColor faceColor(int digit, Lighting lighting = Lighting::Front);

@@ -19,6 +19,7 @@ namespace artgen {
 
 using tessaro::BlockBox;
 using tessaro::InspectorBox;
+using tessaro::Face;
 
 namespace {
 
@@ -28,18 +29,17 @@ QRect placeSized(QRect box, QSize size) { return QRect(box.topLeft(), size); }
 // show the same cube drawing in greys.
 std::vector<NamedPicture> blockStartPictures(const QImage& paper)
 {
-    static const BlockGeometry g;
     const QColor grey(150, 150, 150);
     const QColor top = lit(grey, Lighting::Top), right = lit(grey, Lighting::Right);
     auto draw = [&](BlockBox box, QSize size, std::vector<FacePaint> paints) {
-        return paintCubes(paper, placeSized(windowRect(box), size), g.faces(), paints);
+        return paintCubes(paper, placeSized(windowRect(box), size), blockFaces(), paints);
     };
     return {
-        {"start_top.bmp", draw(BlockBox::xc12, {74, 40}, {{FaceShape::Top, 1, top}, {FaceShape::Top, 2, top}})},
-        {"start_corner.bmp", draw(BlockBox::xc14, {40, 40}, {{FaceShape::Top, 3, top}, {FaceShape::Right, 1, right}})},
+        {"start_top.bmp", draw(BlockBox::xc12, {74, 40}, {{Face::Top, 1, top}, {Face::Top, 2, top}})},
+        {"start_corner.bmp", draw(BlockBox::xc14, {40, 40}, {{Face::Top, 3, top}, {Face::Right, 1, right}})},
         {"start_right.bmp",
-         draw(BlockBox::xc24, {40, 71}, {{FaceShape::Right, 1, right}, {FaceShape::Right, 2, right}})},
-        {"start_right_last.bmp", draw(BlockBox::xc44, {42, 74}, {{FaceShape::Right, 3, right}})},
+         draw(BlockBox::xc24, {40, 71}, {{Face::Right, 1, right}, {Face::Right, 2, right}})},
+        {"start_right_last.bmp", draw(BlockBox::xc44, {42, 74}, {{Face::Right, 3, right}})},
     };
 }
 
@@ -47,19 +47,18 @@ std::vector<NamedPicture> blockStartPictures(const QImage& paper)
 // box's own colour, and grey, black and white arrows.
 std::vector<NamedPicture> inspectorStartPictures(const QImage& paper)
 {
-    static const InspectorGeometry g;
     const QColor black(0, 0, 0), grey(128, 128, 128), white(255, 255, 255);
     auto draw = [&](InspectorBox box, QSize size, std::vector<FacePaint> paints) {
-        return paintCubes(paper, placeSized(windowRect(box), size), g.faces(), paints);
+        return paintCubes(paper, placeSized(windowRect(box), size), inspectorFaces(), paints);
     };
     auto arrow = [&](InspectorBox box, StraightArrow kind, QColor color) {
         return paintStraightArrow(kind, color, paperAt(paper, windowRect(box)));
     };
     return {
-        {"demo_top_start.bmp", draw(InspectorBox::demo11, {59, 32}, {{FaceShape::Top, 0, black}})},
+        {"demo_top_start.bmp", draw(InspectorBox::demo11, {59, 32}, {{Face::Top, 0, black}})},
         {"demo_corner_start.bmp",
-         draw(InspectorBox::demo12, {33, 32}, {{FaceShape::Top, 0, black}, {FaceShape::Right, 0, grey}})},
-        {"demo_right_start.bmp", draw(InspectorBox::demo2, {33, 60}, {{FaceShape::Right, 0, grey}})},
+         draw(InspectorBox::demo12, {33, 32}, {{Face::Top, 0, black}, {Face::Right, 0, grey}})},
+        {"demo_right_start.bmp", draw(InspectorBox::demo2, {33, 60}, {{Face::Right, 0, grey}})},
         {"demo_left_arrow_start.bmp", arrow(InspectorBox::demortarrow, StraightArrow::PointingRight, grey)},
         {"demo_up_arrow_start.bmp", arrow(InspectorBox::demuparrow, StraightArrow::PointingUp, black)},
         {"demo_back_arrow_start.bmp", arrow(InspectorBox::demobkarrow, StraightArrow::PointingDownLeft, white)},

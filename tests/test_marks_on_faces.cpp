@@ -1,0 +1,266 @@
+// The marks on the faces in the real windows: M switches them in any phase, the block and the
+// inspector read the marked pictures and show the right mark on every face, and the choice
+// outlives the run.
+#include "window_fixture.h"
+
+#include "model/cube_orientation.h"
+#include "shell/startup.h"
+#include "shell/welcome_window.h"
+#include "view/picture_layout.h"
+#include "view/picture_names.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+using namespace tessaro;
+
+namespace {
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tessaro/tessaro.conf";
+}
+
+// The file a box reads for a picture on this screen: the one drawn at twice the size where the
+// screen has more pixels than the window.
+QString fileOnScreen(const std::string& name, qreal ratio)
+{
+    return QString::fromStdString(ratio > 1 ? doubleSizeName(name) : name);
+}
+
+// How far the pixels under a mark's square agree with `shape` drawn in `ink`: the share of
+// sample points, each clear of the shape's outline and at most `reach` from the middle, whose
+// pixel is ink exactly where the shape covers the point.
+double agreement(const QImage& shot, const MarkFrame& frame, MarkShape shape, Ink ink, double reach)
+{
+    const Rgb c = inkRgb(ink);
+    const qreal ratio = shot.devicePixelRatio();
+    int agree = 0, samples = 0;
+    for (double y = -0.95; y < 1; y += 0.1)
+        for (double x = -0.95; x < 1; x += 0.1) {
+            if (std::hypot(x, y) > reach)
+                continue;
+            const bool inside = markContains(shape, {x, y});
+            bool clear = true;
+            for (Point d : {Point{0.13, 0}, Point{-0.13, 0}, Point{0, 0.13}, Point{0, -0.13}})
+                clear = clear && markContains(shape, {x + d.x, y + d.y}) == inside;
+            if (!clear)
+                continue;
+            const Point at = frame.at({x, y});
+            const QColor pixel = shot.pixelColor(int(at.x * ratio), int(at.y * ratio));
+            const bool inked = std::abs(pixel.red() - c.red) < 60 && std::abs(pixel.green() - c.green) < 60
+                               && std::abs(pixel.blue() - c.blue) < 60;
+            ++samples;
+            agree += inked == inside;
+        }
+    return double(agree) / samples;
+}
+
+// The mark of `color` on a face lit by `lighting`, where `frame` puts it in `shot`: it must
+// agree with the shot far better than any other colour's mark does. Empty when it does.
+// An arrow's head is round the middle of its mark's square, edged in a dark line: there only
+// the points well inside the head are looked at.
+QString wrongMark(const QImage& shot, const MarkFrame& frame, FaceColor color, Lighting lighting,
+                  double reach = 2)
+{
+    const Ink ink = markInk(lit(faceRgb(color), lighting));
+    const double own = agreement(shot, frame, markShapeOf(color), ink, reach);
+    if (own < 0.95)
+        return QStringLiteral("its mark shows on %1 % of the points").arg(qRound(own * 100));
+    for (FaceColor other = 1; other <= 6; ++other)
+        if (other != color && agreement(shot, frame, markShapeOf(other), ink, reach) >= own - 0.05)
+            return QStringLiteral("it looks as much like the mark of colour %1").arg(other);
+    return {};
+}
+
+QString at(const MarkFrame& frame)
+{
+    return QStringLiteral("%1,%2").arg(qRound(frame.centre.x)).arg(qRound(frame.centre.y));
+}
+
+void pressM(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w, Qt::Key_M, modifiers);
+}
+
+} // namespace
+
+class TestMarksOnFaces : public QObject {
+    Q_OBJECT
+private slots:
+    // Every test starts from a player who has never switched marks on.
+    void init()
+    {
+        QFile::remove(settingsFile());
+    }
+
+    // After any turns, each block box reads the marked twin of its picture, and the screen
+    // shows on every visible face the mark of its colour; so does the inspector, arrows included.
+    void everyFaceShowsTheMarkOfItsColour_data()
+    {
+        QTest::addColumn<QString>("turns");
+        QTest::newRow("start pose") << "";
+        QTest::newRow("one row up") << "up1";
+        QTest::newRow("rows and columns") << "up1 lft3 dn2 rt1";
+        QTest::newRow("every line") << "rt2 up3 lft1 dn1 up2 rt3 dn3 lft2 up1 rt1 lft3 dn2";
+    }
+    void everyFaceShowsTheMarkOfItsColour()
+    {
+        QFETCH(QString, turns);
+        Thegame g;
+        showWindow(g);
+        g.stateForTest().board.reset();
+        g.stateForTest().practice = true;
+        g.ShowStartPose();
+        pressM(&g);
+        QVERIFY(g.marksShown());
+        for (const QString& turn : turns.split(' ', Qt::SkipEmptyParts))
+            g.arrowClick(*turnCommandNamed(turn.toStdString()));
+        g.InspectCube({2, 3});
+        const Board& board = g.state().board;
+        const qreal ratio = g.devicePixelRatioF();
+
+        for (PictureBox* box : g.faceBoxes())
+            QCOMPARE(box->pictureName(), fileOnScreen(markedName(box->requestedName().toStdString()), ratio));
+
+        const QImage shot = g.grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), ratio);
+        for (const FaceQuad& quad : blockFaceQuads()) {
+            const CubePlace cube = quad.face == Face::Front  ? CubePlace{quad.index / 3 + 1, quad.index % 3 + 1}
+                                   : quad.face == Face::Top ? CubePlace{1, quad.index}
+                                                            : CubePlace{quad.index, 3};
+            const MarkFrame frame = markFrameOn(quad);
+            const QString fault = wrongMark(shot, frame, colorOf(board.at(cube), quad.face), lightingOf(quad.face));
+            QVERIFY2(fault.isEmpty(), qPrintable("block face at " + at(frame) + ": " + fault));
+        }
+        const CubeOrientation inspected = board.at(2, 3);
+        for (const FaceQuad& quad : inspectorFaceQuads()) {
+            const MarkFrame frame = markFrameOn(quad);
+            const QString fault = wrongMark(shot, frame, colorOf(inspected, quad.face), lightingOf(quad.face));
+            QVERIFY2(fault.isEmpty(), qPrintable("inspector face at " + at(frame) + ": " + fault));
+        }
+        // Each arrow in the colour of the hidden face it points at, flat.
+        const struct {
+            PictureBox* box;
+            StraightArrow arrow;
+            Face face;
+        } arrows[] = {{g.demortarrow, StraightArrow::PointingRight, Face::Left},
+                      {g.demuparrow, StraightArrow::PointingUp, Face::Bottom},
+                      {g.demobkarrow, StraightArrow::PointingDownLeft, Face::Back}};
+        for (const auto& a : arrows) {
+            MarkFrame frame = markFrameOnArrow(a.arrow, a.box->width(), a.box->height());
+            frame.centre = {frame.centre.x + a.box->x(), frame.centre.y + a.box->y()};
+            const QString fault = wrongMark(shot, frame, colorOf(inspected, a.face), Lighting::Front, 0.85);
+            QVERIFY2(fault.isEmpty(), qPrintable(a.box->objectName() + ": " + fault));
+        }
+    }
+
+    // M reads every face picture again at once, marked or plain, and nothing else; off, no
+    // marked file is read.
+    void mReloadsEveryFaceBoxAtOnce()
+    {
+        Thegame g;
+        showWindow(g);
+        g.stateForTest().board.reset();
+        g.ShowStartPose();
+        g.InspectCube({1, 1});
+        const qreal ratio = g.devicePixelRatioF();
+        LoadLog log;
+        QStringList marked, plain;
+        for (PictureBox* box : g.faceBoxes()) {
+            const std::string name = box->requestedName().toStdString();
+            marked << box->objectName() + "=" + fileOnScreen(markedName(name), ratio);
+            plain << box->objectName() + "=" + fileOnScreen(name, ratio);
+        }
+        QCOMPARE(marked.size(), 23);
+        pressM(&g);
+        QCOMPARE(log.take(), marked);
+        pressM(&g);
+        QVERIFY(!g.marksShown());
+        QCOMPARE(log.take(), plain);
+        for (PictureBox* box : g.faceBoxes())
+            QCOMPARE(box->pictureName(), fileOnScreen(box->requestedName().toStdString(), ratio));
+    }
+
+    // Marks change nothing of the game: not the shuffle, not the clock, not the board, whatever
+    // the phase. Ctrl or Alt make M some other key.
+    void mChangesNothingOfTheGame()
+    {
+        Thegame g;
+        showWindow(g);
+        g.newgameClick();
+        g.StartClick();
+        for (int i = 0; i < 5; ++i)
+            fireShuffleTick(g);
+        const auto timers = [&g] {
+            return QList<bool>{g.Shufle1->isActive(), g.shufle2->isActive(), g.repeatshuflsound->isActive(),
+                               g.counter->isActive()};
+        };
+        GameState state = g.state();
+        QList<bool> running = timers();
+        pressM(&g);
+        QVERIFY(g.marksShown());
+        QCOMPARE(g.state(), state);
+        QCOMPARE(timers(), running);
+
+        for (int i = 5; i < ShuffleLength; ++i)
+            fireShuffleTick(g);
+        g.counterTick();
+        state = g.state();
+        running = timers();
+        QVERIFY(g.counter->isActive());
+        pressM(&g, Qt::ShiftModifier);
+        QVERIFY(!g.marksShown());
+        QCOMPARE(g.state(), state);
+        QCOMPARE(timers(), running);
+
+        pressM(&g, Qt::ControlModifier);
+        pressM(&g, Qt::AltModifier);
+        QVERIFY(!g.marksShown());
+        QCOMPARE(g.state(), state);
+    }
+
+    // The choice is the player's, kept in their own settings: the welcome window of the next run
+    // shows it on its six squares and hands it to the main window.
+    void theChoiceOutlivesTheRun()
+    {
+        {
+            Startup run;
+            QVERIFY(!run.welcome()->marksShown());
+            for (PictureBox* square : run.welcome()->cubes)
+                QVERIFY(square->picture().isNull());
+            pressM(run.welcome());
+            QVERIFY(run.welcome()->marksShown());
+        }
+        QVERIFY(QFile::exists(settingsFile()));
+        QVERIFY(!QFile::exists("tessaro.conf"));
+        {
+            Startup run;
+            WelcomeWindow* welcome = run.welcome();
+            QVERIFY(welcome->marksShown());
+            for (int i = 0; i < 6; ++i) {
+                const QImage square = welcome->cubes[i]->picture();
+                const QSizeF size = welcome->cubes[i]->size();
+                const double half = MarkShare * std::min(size.width(), size.height()) / 2;
+                const MarkFrame frame{{size.width() / 2, size.height() / 2}, {half, 0}, {0, half}};
+                const QString fault = wrongMark(square, frame, i + 1, Lighting::Front);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("square %1: ").arg(i + 1) + fault));
+            }
+            run.continueToGame();
+            Thegame* game = run.game();
+            QVERIFY(game->marksShown());
+            for (PictureBox* box : game->faceBoxes())
+                QVERIFY(box->marksShown());
+            // Off again in the main window, off in the next run.
+            pressM(game);
+            QVERIFY(!game->marksShown());
+        }
+        Startup run;
+        QVERIFY(!run.welcome()->marksShown());
+    }
+};
+
+QTEST_MAIN(TestMarksOnFaces)
+#include "test_marks_on_faces.moc"
