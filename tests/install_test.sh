@@ -188,7 +188,9 @@ first_run)
         esac
         [[ "$(readlink "/proc/$game_pid/cwd")" == "$expected" ]] || fail "$label: runs in $(readlink "/proc/$game_pid/cwd")"
         expect_links "$expected"
-        [[ $(ls -1A "$expected" | wc -l) -eq $(find "$data" -maxdepth 1 -type f | wc -l) ]] || fail "$label: extra entries in $expected"
+        # A link for each picture and sound, and the marks/ folder; translations/ stays installed.
+        [[ $(ls -1A "$expected" | wc -l) -eq $(find "$data" -mindepth 1 -maxdepth 1 ! -name translations | wc -l) ]] ||
+            fail "$label: extra entries in $expected"
         stop_game
     done <<EOF
 XDG_DATA_HOME with a space, absolute launcher path|$tmp/data home|$tmp/home|absolute|$tmp/data home/tessaro

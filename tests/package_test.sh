@@ -116,13 +116,16 @@ done
 }
 grep -qF "$qm" "/proc/$game_pid/maps" || fail "the program did not read its French translation from the package"
 [[ "$(readlink "/proc/$game_pid/cwd")" == "$XDG_DATA_HOME/tessaro" ]] || fail "the game runs in $(readlink "/proc/$game_pid/cwd")"
+# Every packaged picture and sound is linked at its place (the marked ones in marks/); the
+# program's translations are read where they are installed. Beside the links, only folders.
+data="$root/usr/share/tessaro"
 linked=0
-for f in "$root/usr/share/tessaro"/*; do
-    [[ -f "$f" ]] || continue
-    [[ "$(readlink -- "$XDG_DATA_HOME/tessaro/${f##*/}")" == "$f" ]] || fail "no link to the packaged ${f##*/}"
+while IFS= read -r -d '' f; do
+    name=${f#"$data"/}
+    [[ "$(readlink -- "$XDG_DATA_HOME/tessaro/$name")" == "$f" ]] || fail "no link to the packaged $name"
     linked=$((linked + 1))
-done
-[[ $linked -gt 0 && $(find "$XDG_DATA_HOME/tessaro" -mindepth 1 | wc -l) -eq $linked ]] ||
+done < <(find "$data" -path "$data/translations" -prune -o -type f -print0)
+[[ $linked -gt 0 && $(find "$XDG_DATA_HOME/tessaro" -mindepth 1 ! -type d | wc -l) -eq $linked ]] ||
     fail "the game folder holds more than the $linked links"
 
 # Still running a second later, then ended by us: SIGTERM, not a crash, ends it.

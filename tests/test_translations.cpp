@@ -247,7 +247,8 @@ void TestTranslations::texts_data()
     row("stepyshow title", m_keys->windowTitle(), {"Keys", "Tasten", "Touches"});
     row("keyyshow name", m_keys->keyyshow->accessibleName(), {"Keys", "Tasten", "Touches"});
     row("first build", keysBuilds().value(0).heading, {"Turn the whole block", "Den ganzen Block drehen", "Tourner tout le bloc"});
-    row("last build", keysBuilds().constLast().heading, {"Play from the keyboard", "Mit der Tastatur spielen", "Jouer au clavier"});
+    row("keyboard build", keysBuilds().value(2).heading, {"Play from the keyboard", "Mit der Tastatur spielen", "Jouer au clavier"});
+    row("marks build", keysBuilds().value(3).heading, {"Marks on the faces", "Symbole auf den Seiten", "Symboles sur les faces"});
 }
 
 void TestTranslations::texts()

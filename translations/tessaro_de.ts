@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
-        <translation>M zeigt oder verbirgt auf jeder Seite ein Symbol, eine eigene Form für jede Farbe.</translation>
+        <translation>M zeigt oder verbirgt die Symbole: eine Form für jede Farbe.</translation>
     </message>
 </context>
 <context>

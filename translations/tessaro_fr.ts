@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
-        <translation>M affiche ou masque un symbole sur chaque face, une forme par couleur.</translation>
+        <translation>M affiche ou masque les symboles&#xa0;: une forme par couleur.</translation>
     </message>
 </context>
 <context>
