@@ -30,7 +30,8 @@ EntryPoints load()
     // costs: each of their symbols looked up among the program's own libraries first and then
     // among theirs. Looked up among theirs first, it costs a third less. The program defines
     // nothing they use (its code reaches library data through the GOT, so it holds no copies
-    // of library variables), so every symbol binds where it would have bound anyway.
+    // of library variables), so, short of a library preloaded to stand in for others, every
+    // symbol binds where it would have bound anyway.
     library.setLoadHints(QLibrary::DeepBindHint);
 #endif
     EntryPoints found;
