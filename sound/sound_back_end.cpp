@@ -25,6 +25,15 @@ EntryPoints load()
         return {tessaro_open_sound_output, tessaro_release_sound_streams};
     // Never unloaded: outputs and their sinks live as long as the program.
     QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(FileName));
+#ifndef __SANITIZE_ADDRESS__ // which refuses to load a library so
+    // Binding the back end's twenty-odd libraries is most of what opening the first device
+    // costs: each of their symbols looked up among the program's own libraries first and then
+    // among theirs. Looked up among theirs first, it costs a third less. The program defines
+    // nothing they use (its code reaches library data through the GOT, so it holds no copies
+    // of library variables), so, short of a library preloaded to stand in for others, every
+    // symbol binds where it would have bound anyway.
+    library.setLoadHints(QLibrary::DeepBindHint);
+#endif
     EntryPoints found;
     found.openOutput = reinterpret_cast<decltype(found.openOutput)>(library.resolve("tessaro_open_sound_output"));
     found.releaseStreams = reinterpret_cast<decltype(found.releaseStreams)>(library.resolve("tessaro_release_sound_streams"));
