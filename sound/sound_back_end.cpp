@@ -5,6 +5,7 @@
 #include <QLibrary>
 
 #include <cstdio>
+#include <cstdlib>
 
 // Defined when the back end is linked in; otherwise null, and the library is loaded instead.
 extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName) __attribute__((weak));
@@ -19,6 +20,12 @@ struct EntryPoints {
     void (*releaseStreams)() = nullptr;
 };
 
+bool preloadsLibraries()
+{
+    const char* preload = std::getenv("LD_PRELOAD");
+    return (preload && *preload) || QFile::exists(QStringLiteral("/etc/ld.so.preload"));
+}
+
 EntryPoints load()
 {
     if (tessaro_open_sound_output)
@@ -31,8 +38,10 @@ EntryPoints load()
     // among theirs. Looked up among theirs first, it costs a third less. The program defines
     // nothing they use (its code reaches library data through the GOT, so it holds no copies
     // of library variables), so, short of a library preloaded to stand in for others, every
-    // symbol binds where it would have bound anyway.
-    library.setLoadHints(QLibrary::DeepBindHint);
+    // symbol binds where it would have bound anyway. A preloaded library (another allocator,
+    // a tracer) must stand in for the back end's functions too, so then it loads as usual.
+    if (!preloadsLibraries())
+        library.setLoadHints(QLibrary::DeepBindHint);
 #endif
     EntryPoints found;
     found.openOutput = reinterpret_cast<decltype(found.openOutput)>(library.resolve("tessaro_open_sound_output"));
