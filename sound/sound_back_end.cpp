@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QLibrary>
 
+#include <algorithm>
+
 #include <cstdio>
-#include <cstdlib>
 
 // Defined when the back end is linked in; otherwise null, and the library is loaded instead.
 extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName) __attribute__((weak));
@@ -19,12 +20,6 @@ struct EntryPoints {
     SoundOutput* (*openOutput)(const char*) = nullptr;
     void (*releaseStreams)() = nullptr;
 };
-
-bool preloadsLibraries()
-{
-    const char* preload = std::getenv("LD_PRELOAD");
-    return (preload && *preload) || QFile::exists(QStringLiteral("/etc/ld.so.preload"));
-}
 
 EntryPoints load()
 {
@@ -40,7 +35,8 @@ EntryPoints load()
     // of library variables), so, short of a library preloaded to stand in for others, every
     // symbol binds where it would have bound anyway. A preloaded library (another allocator,
     // a tracer) must stand in for the back end's functions too, so then it loads as usual.
-    if (!preloadsLibraries())
+    if (!preloadMayStandIn(QString::fromLocal8Bit(qgetenv("LD_PRELOAD")),
+                           QFile::exists(QStringLiteral("/etc/ld.so.preload"))))
         library.setLoadHints(QLibrary::DeepBindHint);
 #endif
     EntryPoints found;
@@ -64,6 +60,17 @@ const EntryPoints& entryPoints()
 }
 
 } // namespace
+
+bool preloadMayStandIn(const QString& ldPreload, bool preloadFileExists)
+{
+    if (preloadFileExists)
+        return true;
+    // Valgrind's core preload replaces no function; its tools' preloads (memcheck's allocator) do.
+    const QStringList libraries = QString(ldPreload).replace(QLatin1Char(' '), QLatin1Char(':')).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return std::any_of(libraries.cbegin(), libraries.cend(), [](const QString& library) {
+        return !library.section(QLatin1Char('/'), -1).startsWith(QLatin1String("vgpreload_core-"));
+    });
+}
 
 std::unique_ptr<SoundOutput> open(const QString& fileName)
 {

@@ -16,3 +16,4 @@ tessaro_add_test(test_sound_server_comes_back SOURCES test_sound_server_comes_ba
 # library variable held in the program would then go unseen by them: the program keeps none.
 add_test(NAME sound_program_holds_no_library_variables COMMAND readelf -rW $<TARGET_FILE:tessaro>)
 set_tests_properties(sound_program_holds_no_library_variables PROPERTIES FAIL_REGULAR_EXPRESSION "R_[A-Z0-9_]+_COPY")
+tessaro_add_test(test_sound_back_end SOURCES test_sound_back_end.cpp UI)
