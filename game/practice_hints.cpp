@@ -121,6 +121,8 @@ bool Thegame::demoSolveRunning() const
 
 bool Thegame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (marksKeyPassedOn(watched, event))
+        return true;
     // M only shows or hides the marks, which a player may want while watching.
     const bool stops = event->type() == QEvent::MouseButtonPress
                        || (event->type() == QEvent::KeyPress && !marks_switch::isKey(static_cast<QKeyEvent*>(event)));

@@ -256,7 +256,11 @@ QString reportNotSaved(const BestTimesSave& save)
 
 void showBestTimes(Thegame& game)
 {
-    bringUp(loadOnce(game.besttimeWindow, &game, [] { return new besttime; }, &besttime::unloaded));
+    bringUp(loadOnce(game.besttimeWindow, &game, [&game] {
+        auto* window = new besttime;
+        game.passMarksKeyOn(window);
+        return window;
+    }, &besttime::unloaded));
 }
 
 void closeBestTimes(Thegame& game)

@@ -69,6 +69,7 @@ void Thegame::stepClick()
     // It deletes itself when closed.
     bringUp(loadOnce(keysWindow, this, [this] {
         auto* window = new stepyshow;
+        passMarksKeyOn(window);
         // Once it is unloaded Help comes back, the only way to the Keys button again.
         connect(window, &QObject::destroyed, help, [b = help] { switchOn(b); });
         return window;

@@ -154,6 +154,10 @@ public:
     bool marksShown() const { return m_marksShown; }
     // The boxes that show cube faces: the block's sixteen and the inspector's seven.
     std::vector<PictureBox*> faceBoxes() const;
+    // The Keys and Best Times windows pass M on, so it works whichever window is in front (the
+    // name entry keeps it: there it is a letter of the name).
+    void passMarksKeyOn(QWidget* window);
+    bool marksKeyPassedOn(QObject* watched, QEvent* event);
 
     // ---- Leaving (shell/thegame_lifetime.cpp).
     void quitClick();

@@ -3,12 +3,16 @@
 // outlives the run.
 #include "window_fixture.h"
 
+#include "controls/text_box.h"
 #include "model/cube_orientation.h"
+#include "scores/best_times_windows.h"
+#include "shell/keys_window.h"
 #include "shell/startup.h"
 #include "shell/welcome_window.h"
 #include "view/picture_layout.h"
 #include "view/picture_names.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -220,6 +224,35 @@ private slots:
         pressM(&g, Qt::AltModifier);
         QVERIFY(!g.marksShown());
         QCOMPARE(g.state(), state);
+    }
+
+    // Whichever window is in front, M switches the marks; in the name entry it is a letter.
+    void mInTheSmallWindows()
+    {
+        Thegame g;
+        showWindow(g);
+        g.helpClick();
+        g.stepClick();
+        QVERIFY(QTest::qWaitForWindowActive(g.keysWindow));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(g.marksShown());
+        QVERIFY(g.keysWindow);
+
+        g.besttClick();
+        QVERIFY(QTest::qWaitForWindowActive(g.besttimeWindow));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(!g.marksShown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!g.marksShown());
+        g.besttimeWindow->close();
+
+        g.stateForTest().elapsedSeconds = 42;
+        g.OpenNameEntry();
+        QVERIFY(QTest::qWaitForWindowActive(g.congratWindow));
+        QTest::keyClicks(g.congratWindow->bestrecord, "Mm");
+        QCOMPARE(g.congratWindow->bestrecord->text(), QStringLiteral("Mm"));
+        QVERIFY(!g.marksShown());
+        g.congratWindow->close();
     }
 
     // The choice is the player's, kept in their own settings: the welcome window of the next run

@@ -2,7 +2,11 @@
 #include "shell/thegame.h"
 
 #include "controls/picture_box.h"
+#include "scores/best_times_windows.h"
+#include "shell/keys_window.h"
 #include "shell/marks_switch.h"
+
+#include <QKeyEvent>
 
 using namespace tessaro;
 
@@ -30,4 +34,21 @@ void Thegame::showMarks(bool shown)
     // Each box shows its picture again at once, marked or plain.
     for (PictureBox* box : faceBoxes())
         box->setMarksShown(shown);
+}
+
+void Thegame::passMarksKeyOn(QWidget* window)
+{
+    window->installEventFilter(this);
+}
+
+bool Thegame::marksKeyPassedOn(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != keysWindow && watched != besttimeWindow))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!marks_switch::isKey(key))
+        return false;
+    if (!key->isAutoRepeat())
+        ToggleMarks();
+    return true;
 }
