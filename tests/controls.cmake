@@ -9,4 +9,4 @@ add_test(NAME test_picture_box_scaled_1_5 COMMAND test_picture_box_scaled)
 tessaro_test_config_home(test_picture_box_scaled_1_5 config_home)
 set_tests_properties(test_picture_box_scaled_1_5 PROPERTIES
   WORKING_DIRECTORY ${TESSARO_GAME_DIR}
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};QT_SCALE_FACTOR=1.5;${config_home}")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};QT_SCALE_FACTOR=1.5;${config_home};${tessaro_english_environment};${tessaro_sanitizer_environment}")

@@ -26,7 +26,7 @@ add_test(NAME test_whole_game_scaled
 tessaro_test_config_home(test_whole_game_scaled config_home)
 set_tests_properties(test_whole_game_scaled PROPERTIES
   WORKING_DIRECTORY ${TESSARO_GAME_DIR}
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2;${config_home}"
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};TESSARO_E2E_SCALE=2;${config_home};${tessaro_english_environment};${tessaro_sanitizer_environment}"
   LABELS e2e
   TIMEOUT 180)
 

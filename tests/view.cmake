@@ -9,4 +9,4 @@ add_test(NAME test_marks_on_faces_scaled COMMAND test_marks_on_faces)
 tessaro_test_config_home(test_marks_on_faces_scaled config_home)
 set_tests_properties(test_marks_on_faces_scaled PROPERTIES
   WORKING_DIRECTORY ${TESSARO_GAME_DIR}
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};QT_SCALE_FACTOR=2;${config_home}")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARO_GAME_DIR=${TESSARO_GAME_DIR};QT_SCALE_FACTOR=2;${config_home};${tessaro_english_environment};${tessaro_sanitizer_environment}")

@@ -6,6 +6,11 @@ if(WESTON_FOUND)
   target_compile_options(tessaro_weston_clicks PRIVATE -Wall -Wextra)
   target_link_libraries(tessaro_weston_clicks PRIVATE PkgConfig::WESTON)
   set_target_properties(tessaro_weston_clicks PROPERTIES PREFIX "")
+  # Loaded into weston, which has no sanitizer runtime: built with one, it would not load.
+  if(TESSARO_SANITIZE)
+    target_compile_options(tessaro_weston_clicks PRIVATE -fno-sanitize=all)
+    target_link_options(tessaro_weston_clicks PRIVATE -fno-sanitize=all)
+  endif()
 
   tessaro_add_test(test_wayland SOURCES
     e2e/test_wayland.cpp
