@@ -3,7 +3,7 @@
 class QKeyEvent;
 
 // The switch of the marks on the faces: the key M, without Ctrl, Alt or Meta, in the welcome
-// window and the main window; and the player's choice, kept for their next run in their own
+// window, the main window and the Keys and Best Times windows; and the player's choice, kept for their next run in their own
 // settings ($XDG_CONFIG_HOME/tessaro/tessaro.conf), never in the game folder.
 namespace marks_switch {
 
