@@ -1,5 +1,7 @@
 #include "controls/command_button.h"
 
+#include "controls/box_border.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -14,17 +16,11 @@ CommandButton::CommandButton(const QString& name, const QString& caption, const 
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
     p.fillRect(rect(), m_backColor);
     const bool down = isDown();
     const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
     const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    fillEdges(p, rect().adjusted(0, 0, -1, -1), light, dark);
 
     const QRect inner = rect().adjusted(1, 1, -1, -1).translated(down ? 1 : 0, down ? 1 : 0);
     if (!icon().isNull()) {

@@ -1,6 +1,7 @@
 #include "shell/welcome_slide.h"
 
 #include "shell/fonts.h"
+#include "view/slide_title.h"
 #include "view/stored_picture.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,24 @@ namespace {
 
 // Slide units: 2880 by 2160, 288 to the inch; points are 1/72 inch, so 4 units each.
 constexpr double SlideWidth = 2880.0;
+
+// The title as the generator stored it for this many screen pixels to a window pixel, the same
+// drawing: at twice the pixels its letters are too large for Qt's glyph cache and would be
+// filled as outlines, shadow and title, and at either ratio the font at the title's size need
+// not be loaded. Drawn from its text at other ratios, or where the picture is missing.
+void paintTitle(QPainter& p, QSize size)
+{
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (ratio == 1 || ratio == 2) {
+        const QImage stored = storedPicture(QString::fromLatin1(SlideTitlePicture), ratio);
+        const QSize logical = stored.deviceIndependentSize().toSize();
+        if (!stored.isNull() && stored.devicePixelRatio() == ratio && stored.size() == logical * ratio) {
+            p.drawImage(slideTitlePlace(size, logical).topLeft(), stored);
+            return;
+        }
+    }
+    paintSlideTitle(p, slideTitle(size));
+}
 
 } // namespace
 
@@ -31,34 +50,13 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
         // A slide is a picture scaled to the window: its letters keep their drawn shapes
         // instead of being fitted to the pixel grid, which also spares the hinter's work.
         f.setHintingPreference(QFont::PreferNoHinting);
+        // Unhinted, its Latin lines come out the same laid out by the font's own advances and
+        // kerning table as by the text shaper, which would cost more than drawing them.
+        f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
         return f;
     };
 
-    // Title with its black shadow, baseline about a sixth of the way down. In small capitals:
-    // the lower-case letters as capitals of the same font scaled to seven tenths, which is
-    // what the font's own small capitals are, without loading the font at a second size.
-    constexpr double SmallCapital = 0.7;
-    const QString title = QStringLiteral("Tessaro");
-    const QString capital = title.left(1), smallCapitals = title.mid(1).toUpper();
-    QFont titleFont = fontAt("Copperplate Gothic Bold", 48, true);
-    titleFont.setCapitalization(QFont::MixedCase);
-    p.setFont(titleFont);
-    const QFontMetricsF titleMetrics(titleFont);
-    const double capitalWidth = titleMetrics.horizontalAdvance(capital);
-    const double titleWidth = capitalWidth + SmallCapital * titleMetrics.horizontalAdvance(smallCapitals);
-    const QPointF titleAt((size.width() - titleWidth) / 2.0, size.height() / 6.0);
-    auto drawTitle = [&](QPointF at) {
-        p.drawText(at, capital);
-        p.save();
-        p.translate(at.x() + capitalWidth, at.y());
-        p.scale(SmallCapital, SmallCapital);
-        p.drawText(QPointF(0, 0), smallCapitals);
-        p.restore();
-    };
-    p.setPen(Qt::black);
-    drawTitle(titleAt + QPointF(8 * unit, 8 * unit));
-    p.setPen(QColor(20, 20, 200));
-    drawTitle(titleAt);
+    paintTitle(p, size);
 
     // The paragraph, centred, five lines with baselines from 46 % to 59 % of the height; the
     // label opens the first line.

@@ -3,6 +3,7 @@
 #include "view/mark_painter.h"
 #include "view/picture_layout.h"
 #include "view/picture_names.h"
+#include "view/slide_title.h"
 #include "view/stored_picture.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -416,7 +418,7 @@ private slots:
             {"demo_right_start", {33, 60}},    {"demo_left_arrow_start", {60, 30}},
             {"demo_up_arrow_start", {30, 60}}, {"demo_back_arrow_start", {60, 60}},
             {"key", {96, 18}},                 {"background_strip", {250, 10}}, {"paper", {720, 540}},
-            {"icon32", {32, 32}},
+            {"icon32", {32, 32}},               {"slide_title", slideTitlePictureSize({800, 600})},
         };
         for (const auto& [name, size] : images)
             atBothScales(name, [&, name = name, size = size](QTestData& row) {
@@ -442,6 +444,50 @@ private slots:
         QVERIFY2(shown.constBits() >= from && shown.constBits() < from + resource.size(), "copied, not in place");
         QCOMPARE(shown.devicePixelRatio(), qreal(scale));
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The stored title is the title the slide would draw from its text, at the same place.
+    void slideTitlePictureIsTheDrawnTitle_data()
+    {
+        QTest::addColumn<int>("scale");
+        atBothScales("slide title", [](QTestData&) {});
+    }
+    void slideTitlePictureIsTheDrawnTitle()
+    {
+        QFETCH(int, scale);
+        const QSize slide(800, 600);
+        const SlideTitle title = slideTitle(slide);
+        const QImage stored = storedPicture(QString::fromLatin1(SlideTitlePicture), scale);
+        QCOMPARE(stored.devicePixelRatio(), qreal(scale));
+        const QRect place = slideTitlePlace(slide, stored.deviceIndependentSize().toSize());
+        QVERIFY(QRectF(place).contains(title.covered));
+
+        auto ground = [&] {
+            QImage image(slide * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(200, 225, 245));
+            return image;
+        };
+        QImage drawn = ground(), shown = ground();
+        {
+            QPainter p(&drawn);
+            paintSlideTitle(p, title);
+        }
+        {
+            QPainter p(&shown);
+            p.drawImage(place.topLeft(), stored);
+        }
+        const QRgb paper = ground().pixel(0, 0);
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+                const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b))});
+                QVERIFY2(off <= 2, qPrintable(QStringLiteral("%1 apart at %2,%3").arg(off).arg(x).arg(y)));
+                inked += a != paper;
+            }
+        QVERIFY(inked > 1000 * scale * scale);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "paper_texture.h"
 
 #include "view/box_places.h"
+#include "view/slide_title.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace artgen {
 
@@ -157,6 +159,23 @@ QImage keyPicture(int scale)
 
 } // namespace
 
+// The welcome slide's title over a see-through ground, exactly where the slide draws it.
+QImage slideTitlePicture(int scale)
+{
+    const QSize slide(800, 600);
+    const SlideTitle title = slideTitle(slide);
+    const QRect place = slideTitlePlace(slide, slideTitlePictureSize(slide));
+    if (!QRectF(place).contains(title.covered) || place.top() < 0)
+        throw std::runtime_error("the slide's title does not fit its picture");
+    QImage image(place.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    p.translate(-place.topLeft());
+    paintSlideTitle(p, title);
+    return image;
+}
+
 std::vector<NamedPicture> makeStoredImages(const QImage& paper)
 {
     std::vector<NamedPicture> images = blockStartPictures(paper);
@@ -169,6 +188,7 @@ std::vector<NamedPicture> makeStoredImages(const QImage& paper)
     images.push_back({"background_strip.bmp", paperAt(paper, QRect(0, 0, 250, 10))});
     images.push_back({"paper.bmp", paper});
     images.push_back({"icon32.bmp", paintIcon(32, scale)});
+    images.push_back({SlideTitlePicture, slideTitlePicture(scale)});
     return images;
 }
 
