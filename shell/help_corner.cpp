@@ -5,7 +5,7 @@
 #include "controls/place.h"
 #include "controls/secondary_window.h"
 #include "controls/switching.h"
-#include "shell/fonts.h"
+#include "view/fonts.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
 

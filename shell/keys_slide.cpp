@@ -1,7 +1,8 @@
 #include "shell/keys_slide.h"
 
 #include "controls/accessibility.h"
-#include "shell/fonts.h"
+#include "view/fonts.h"
+#include "view/slide_units.h"
 #include "view/spoken.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,6 @@
 #include <QVariantAnimation>
 
 namespace {
-
-// Slide units: 2880 across; a point is 4 of them, as on the welcome slide.
-constexpr double SlideWidth = 2880.0;
 
 const QColor Page(255, 255, 235);
 const QColor Olive(128, 128, 0);
@@ -126,7 +124,7 @@ KeysSlideText paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal las
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double unit = size.width() / SlideWidth;
+    const double unit = slideUnit(size);
     p.fillRect(QRect(QPoint(0, 0), size), Page);
     KeysSlideText text;
     // Whole pixels, so the edge stays crisp at any size.

@@ -1,5 +1,5 @@
 #include "controls/wayland_frames.h"
-#include "shell/fonts.h"
+#include "view/fonts.h"
 #include "shell/startup.h"
 #include "shell/translations.h"
 #include "view/stored_picture.h"

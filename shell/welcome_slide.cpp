@@ -1,7 +1,8 @@
 #include "shell/welcome_slide.h"
 
-#include "shell/fonts.h"
+#include "view/fonts.h"
 #include "view/slide_title.h"
+#include "view/slide_units.h"
 #include "view/stored_picture.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,6 @@
 #include <QtMath>
 
 namespace {
-
-// Slide units: 2880 by 2160, 288 to the inch; points are 1/72 inch, so 4 units each.
-constexpr double SlideWidth = 2880.0;
 
 // The title as the generator stored it for this many screen pixels to a window pixel, the same
 // drawing: at twice the pixels its letters are too large for Qt's glyph cache and would be
@@ -43,7 +41,7 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     if (!exposed.intersects(QRect(0, 0, size.width(), qCeil(0.62 * size.height()))))
         return {};
 
-    const double unit = size.width() / SlideWidth; // pixels per slide unit
+    const double unit = slideUnit(size);
     auto fontAt = [unit](const char* family, double points, bool bold) {
         QFont f = fonts::named(QString::fromLatin1(family), 12, bold);
         f.setPixelSize(qMax(1, qRound(points * 4 * unit)));

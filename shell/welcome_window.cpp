@@ -3,7 +3,7 @@
 #include "controls/picture_box.h"
 #include "controls/place.h"
 #include "controls/wayland_frames.h"
-#include "shell/fonts.h"
+#include "view/fonts.h"
 #include "shell/marks_switch.h"
 #include "shell/welcome_slide.h"
 #include "view/face_colors.h"

@@ -1,6 +1,7 @@
 #include "view/slide_title.h"
 
-#include "shell/fonts.h"
+#include "view/fonts.h"
+#include "view/slide_units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,14 +11,11 @@
 
 namespace {
 
-// Slide units: 2880 by 2160, 288 to the inch; points are 1/72 inch, so 4 units each.
-constexpr double SlideWidth = 2880.0;
 // The lower-case letters as capitals of the same font scaled to seven tenths, which is what the
 // font's own small capitals are, without loading the font at a second size.
 constexpr double SmallCapital = 0.7;
 
-double unitOf(QSize slideSize) { return slideSize.width() / SlideWidth; } // pixels per slide unit
-int titlePixelSize(QSize slideSize) { return qMax(1, qRound(48 * 4 * unitOf(slideSize))); }
+int titlePixelSize(QSize slideSize) { return qMax(1, qRound(48 * 4 * slideUnit(slideSize))); }
 double baselineOf(QSize slideSize) { return slideSize.height() / 6.0; } // about a sixth down
 
 } // namespace
@@ -39,7 +37,7 @@ SlideTitle slideTitle(QSize slideSize)
     t.capitalWidth = metrics.horizontalAdvance(t.capital);
     const double width = t.capitalWidth + SmallCapital * metrics.horizontalAdvance(t.smallCapitals);
     t.at = QPointF((slideSize.width() - width) / 2.0, baselineOf(slideSize));
-    t.shadow = QPointF(8 * unitOf(slideSize), 8 * unitOf(slideSize));
+    t.shadow = QPointF(8 * slideUnit(slideSize), 8 * slideUnit(slideSize));
     t.covered = QRectF(t.at.x() - 1, t.at.y() - metrics.ascent() - 1, width + t.shadow.x() + 2,
                        metrics.ascent() + metrics.descent() + t.shadow.y() + 2);
     return t;

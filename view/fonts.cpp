@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "view/fonts.h"
 
 namespace fonts {
 
