@@ -8,9 +8,9 @@
 #include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/windows1252.h"
-#include "view/fonts.h"
 #include "shell/system_colors.h"
 #include "shell/thegame.h"
+#include "view/fonts.h"
 #include "view/stored_picture.h"
 #include "view/twips.h"
 

@@ -5,9 +5,9 @@
 #include "controls/place.h"
 #include "controls/secondary_window.h"
 #include "controls/switching.h"
-#include "view/fonts.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
+#include "view/fonts.h"
 
 #include <QPlainTextEdit>
 

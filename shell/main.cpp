@@ -1,7 +1,7 @@
 #include "controls/wayland_frames.h"
-#include "view/fonts.h"
 #include "shell/startup.h"
 #include "shell/translations.h"
+#include "view/fonts.h"
 #include "view/stored_picture.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "controls/switching.h"
 #include "controls/text_box.h"
 #include "game/clock_text.h"
-#include "view/fonts.h"
 #include "shell/system_colors.h"
 #include "sound/sound_device.h"
+#include "view/fonts.h"
 #include "view/stored_picture.h"
 
 #include <QLabel>

@@ -48,8 +48,9 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
         // A slide is a picture scaled to the window: its letters keep their drawn shapes
         // instead of being fitted to the pixel grid, which also spares the hinter's work.
         f.setHintingPreference(QFont::PreferNoHinting);
-        // Unhinted, its Latin lines come out the same laid out by the font's own advances and
-        // kerning table as by the text shaper, which would cost more than drawing them.
+        // Its lines are in a monospaced font without kerning: laid out from the font's own
+        // advances they come out as the text shaper would set them, which would cost more than
+        // drawing them.
         f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
         return f;
     };

@@ -3,11 +3,11 @@
 #include "controls/picture_box.h"
 #include "controls/place.h"
 #include "controls/wayland_frames.h"
-#include "view/fonts.h"
 #include "shell/marks_switch.h"
 #include "shell/welcome_slide.h"
 #include "view/face_colors.h"
 #include "view/face_marks.h"
+#include "view/fonts.h"
 #include "view/mark_painter.h"
 #include "view/twips.h"
 

@@ -3,8 +3,8 @@
 // Shared pieces for tests that drive the real main window on the offscreen platform.
 #include "controls/picture_box.h"
 #include "game/shuffle_moves.h"
-#include "view/fonts.h"
 #include "shell/thegame.h"
+#include "view/fonts.h"
 
 #include <QTest>
 #include <QTimer>
