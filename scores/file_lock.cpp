@@ -4,9 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,22 +75,26 @@ FileLock::~FileLock()
 void removeOrphanedCopies(const fs::path& file)
 {
     const std::string prefix = file.filename().string() + ".";
-    const std::string suffix = ".tmp";
+    constexpr std::string_view suffix = ".tmp";
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
-            || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    // The game folder holds hundreds of pictures: names are looked at as they come, without
+    // building a path for each.
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
             continue;
-        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
             continue;
         // A writer of the old kind that still runs may be about to rename its copy.
-        const pid_t pid = pid_t(std::stol(digits));
+        const pid_t pid = pid_t(std::stol(std::string(digits)));
         if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder / name).c_str());
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
+    ::closedir(dir);
 }
 
 } // namespace tessaro
