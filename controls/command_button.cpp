@@ -1,6 +1,7 @@
 #include "controls/command_button.h"
 
 #include "controls/box_border.h"
+#include "view/fonts.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -30,7 +31,6 @@ void CommandButton::paintEvent(QPaintEvent*)
     }
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
-        p.setFont(font());
-        p.drawText(inner, Qt::AlignCenter, text());
+        fonts::drawText(p, inner, Qt::AlignCenter, text(), font());
     }
 }

@@ -6,8 +6,12 @@
 #include "view/stored_picture.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +31,31 @@ void paintTitle(QPainter& p, QSize size)
         }
     }
     paintSlideTitle(p, slideTitle(size));
+}
+
+// Draws one line with its baseline at `at`, each letter moved to the nearest whole screen pixel,
+// half a screen pixel at most. Unhinted letters are drawn afresh for every fraction of a pixel
+// they land on: left where they fall, the paragraph's repeated letters would be drawn two or
+// three times over.
+void drawLineOnWholePixels(QPainter& p, QPointF at, const QString& text)
+{
+    QTextLayout layout(text, p.font(), p.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QTransform toScreen = p.deviceTransform();
+    const bool straight = toScreen.type() <= QTransform::TxScale;
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        if (straight) {
+            for (QPointF& g : positions) {
+                const qreal onScreen = std::round(toScreen.m11() * (at.x() + g.x()) + toScreen.dx());
+                g.setX((onScreen - toScreen.dx()) / toScreen.m11() - at.x());
+            }
+            run.setPositions(positions);
+        }
+        p.drawGlyphRun(QPointF(at.x(), at.y() - line.ascent()), run);
+    }
 }
 
 } // namespace
@@ -72,9 +101,9 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
     const int restWidth = QFontMetrics(body).horizontalAdvance(firstLineRest);
     double x = (size.width() - labelWidth - restWidth) / 2.0;
     p.setFont(label);
-    p.drawText(QPointF(x, firstBaseline), labelText);
+    drawLineOnWholePixels(p, QPointF(x, firstBaseline), labelText);
     p.setFont(body);
-    p.drawText(QPointF(x + labelWidth, firstBaseline), firstLineRest);
+    drawLineOnWholePixels(p, QPointF(x + labelWidth, firstBaseline), firstLineRest);
     const QFontMetrics bodyMetrics(body);
     // The lines' boxes: as high as the label's line, as wide as each line.
     const QFontMetrics labelMetrics(label);
@@ -83,7 +112,7 @@ QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
         const int lineWidth = bodyMetrics.horizontalAdvance(lines[i]);
         const double lineX = (size.width() - lineWidth) / 2.0;
         const double baseline = firstBaseline + lineStep * i;
-        p.drawText(QPointF(lineX, baseline), lines[i]);
+        drawLineOnWholePixels(p, QPointF(lineX, baseline), lines[i]);
         paragraph |= QRectF(lineX, baseline - bodyMetrics.ascent(), lineWidth, bodyMetrics.height());
     }
     return paragraph;
