@@ -95,15 +95,13 @@ private slots:
         const QRect plainInk = inkBetween(plain, white), sharedInk = inkBetween(shared, white);
         QVERIFY(!plainInk.isEmpty());
         QVERIFY2(within(sharedInk, plainInk, 1), qPrintable(describe(sharedInk) + " against " + describe(plainInk)));
-        long difference = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                difference += std::abs(qGray(plain.pixel(x, y)) - qGray(shared.pixel(x, y)));
         // Letters moved by a whole pixel would differ by about their ink's full weight.
-        long ink = 0;
+        long difference = 0, ink = 0;
         for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
+            for (int x = 0; x < plain.width(); ++x) {
+                difference += std::abs(qGray(plain.pixel(x, y)) - qGray(shared.pixel(x, y)));
                 ink += 255 - qGray(plain.pixel(x, y));
+            }
         QVERIFY2(difference * 4 < ink, qPrintable(QStringLiteral("%1 of %2").arg(difference).arg(ink)));
     }
 
