@@ -5,6 +5,7 @@
 #include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 #include "view/picture_names.h"
+#include "view/tiled_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -179,7 +180,7 @@ void PictureBox::showPicture(const QImage& picture)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     // The back colour shows only where the picture does not reach.
@@ -194,7 +195,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         if (m_picture.devicePixelRatio() > devicePixelRatioF())
             p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_sizing == Sizing::Tile)
-            p.fillRect(rect(), QBrush(m_picture));
+            paintTiled(p, size(), m_picture, event->rect());
         else
             p.drawImage(0, 0, m_picture);
     }

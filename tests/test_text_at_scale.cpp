@@ -3,6 +3,7 @@
 // letters moved onto whole screen pixels, land where text drawn plainly would.
 #include "shell/welcome_slide.h"
 #include "view/fonts.h"
+#include "view/stored_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -115,12 +116,11 @@ private slots:
             QPainter p(&drawn);
             paragraph = paintWelcomeSlide(p, slide, QRect(QPoint(0, 0), slide));
         }
-        {
-            // Below the texts a repaint is paper alone.
-            QPainter p(&paper);
-            paintWelcomeSlide(p, slide, QRect(0, 599, 800, 1));
-        }
         const qreal r = screenRatio();
+        {
+            QPainter p(&paper);
+            p.fillRect(QRect(QPoint(0, 0), slide), QBrush(storedPicture(QStringLiteral("paper.bmp"), r)));
+        }
         const QRect laidOut = QRectF(paragraph.topLeft() * r, paragraph.size() * r).toAlignedRect();
         // Some way above and below the paragraph, short of the title.
         const QRect band(0, laidOut.top() - qRound(20 * r), drawn.width(), laidOut.height() + qRound(40 * r));
