@@ -9,8 +9,9 @@
 
 namespace {
 
-// Picture rows drawn before their pages are let go: a small part of the picture is held at
-// any one time, and there are few enough bands that drawing them costs no more than one fill.
+// Window rows of the picture drawn before their pages are let go: 180 KB of the paper at one
+// screen pixel to a window pixel, 360 KB at two, so that little of it is held at any one time
+// and a window's paper takes no more than a few dozen copies.
 constexpr int BandRows = 64;
 
 bool isWhole(qreal v)
