@@ -11,34 +11,30 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
-// Whether this process holds the page with `address` in memory now (bit 63 of its entry in
-// /proc/self/pagemap).
-bool resident(const void* address)
-{
-    const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    std::uint64_t entry = 0;
-    const off_t at = off_t(reinterpret_cast<std::uintptr_t>(address) / page * sizeof entry);
-    const bool read = pread(fd, &entry, sizeof entry, at) == sizeof entry;
-    close(fd);
-    return !read || (entry >> 63) != 0;
-}
-
-// How many of the pages under the picture's pixels this process holds now.
+// How many of the pages under the picture's pixels this process holds in memory now (bit 63
+// of each page's entry in /proc/self/pagemap); all of them when that cannot be read.
 int residentPages(const QImage& picture)
 {
-    const auto page = qsizetype(sysconf(_SC_PAGESIZE));
-    const uchar* bytes = picture.constBits();
-    int count = 0;
-    for (qsizetype at = 0; at < picture.sizeInBytes(); at += page)
-        count += resident(bytes + at);
-    return count;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(picture.constBits()) / page;
+    const auto last = (reinterpret_cast<std::uintptr_t>(picture.constBits()) + picture.sizeInBytes() - 1) / page;
+    const int pages = int(last - first + 1);
+    const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return pages;
+    std::vector<std::uint64_t> entries(pages);
+    const auto bytes = ssize_t(entries.size() * sizeof(std::uint64_t));
+    const bool read = pread(fd, entries.data(), size_t(bytes), off_t(first * sizeof(std::uint64_t))) == bytes;
+    close(fd);
+    if (!read)
+        return pages;
+    return int(std::count_if(entries.begin(), entries.end(), [](std::uint64_t e) { return (e >> 63) != 0; }));
 }
 
 // A picture with no two neighbouring pixels alike and no two rows alike, so that a row or
