@@ -9,7 +9,6 @@
 #include "scores/best_times_file.h"
 #include "scores/windows1252.h"
 #include "shell/system_colors.h"
-#include "shell/thegame.h"
 #include "view/fonts.h"
 #include "view/stored_picture.h"
 #include "view/twips.h"
@@ -48,10 +47,10 @@ QString shown(std::string_view stored)
 
 } // namespace
 
-congrat::congrat(Thegame* game)
+NameEntryWindow::NameEntryWindow(BestTimesWindows& windows)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
-    , m_game(game)
+    , m_windows(windows)
 {
     setObjectName(QStringLiteral("congrat"));
     setWindowTitle(tr("Congratulations"));
@@ -87,7 +86,7 @@ congrat::congrat(Thegame* game)
     okrecord = new CommandButton(QStringLiteral("okrecord"), tr("OK"), QColor(255, 128, 128), this);
     place(okrecord, {2400, 1800, 1095, 255});
     okrecord->setFont(buttonFont());
-    connect(okrecord, &QPushButton::clicked, this, &congrat::okrecordClick);
+    connect(okrecord, &QPushButton::clicked, this, &NameEntryWindow::okrecordClick);
     // Return in the name box is a click on OK.
     connect(bestrecord, &QLineEdit::returnPressed, okrecord, [this] { clickByKey(okrecord); });
 
@@ -103,10 +102,9 @@ congrat::congrat(Thegame* game)
     setFocusProxy(bestrecord);
 }
 
-void congrat::okrecordClick()
+void NameEntryWindow::okrecordClick()
 {
-    if (m_game)
-        best_times_windows::closeBestTimes(*m_game);
+    m_windows.closeBestTimes();
     // Composed forms first, so a letter typed as base and accent keeps its single byte.
     const QString name = bestrecord->text().normalized(QString::NormalizationForm_C);
     const BestTimesSave save = InsertBestTime(name.toStdU16String(), qualifyingSeconds);
@@ -118,17 +116,16 @@ void congrat::okrecordClick()
     }
     notsaved->hide();
     switchOff(this);
-    if (m_game)
-        best_times_windows::showBestTimes(*m_game);
+    m_windows.showBestTimes();
 }
 
-void congrat::closeEvent(QCloseEvent* event)
+void NameEntryWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit unloaded();
 }
 
-void congrat::keyPressEvent(QKeyEvent* event)
+void NameEntryWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         close();
@@ -136,7 +133,7 @@ void congrat::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-besttime::besttime()
+BestTimesWindow::BestTimesWindow()
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("besttime"));
@@ -170,17 +167,17 @@ besttime::besttime()
     resetscore = new CommandButton(QStringLiteral("resetscore"), tr("Reset Scores"), menu, this);
     place(resetscore, {600, 4200, 1455, 375});
     resetscore->setFont(buttonFont());
-    connect(resetscore, &QPushButton::clicked, this, &besttime::resetscoreClick);
+    connect(resetscore, &QPushButton::clicked, this, &BestTimesWindow::resetscoreClick);
 
     okscores = new CommandButton(QStringLiteral("okscores"), tr("OK"), menu, this);
     place(okscores, {2520, 4200, 1455, 375});
     okscores->setFont(buttonFont());
-    connect(okscores, &QPushButton::clicked, this, &besttime::okscoresClick);
+    connect(okscores, &QPushButton::clicked, this, &BestTimesWindow::okscoresClick);
 
     load();
 }
 
-void besttime::load()
+void BestTimesWindow::load()
 {
     const BestTimesTable table = ReadBestTimes();
     for (int k = 0; k < BestTimeCount; ++k) {
@@ -192,13 +189,13 @@ void besttime::load()
     }
 }
 
-void besttime::okscoresClick()
+void BestTimesWindow::okscoresClick()
 {
     // Only hidden: it keeps the table it read, which no change can have made stale.
     switchOff(this);
 }
 
-void besttime::resetscoreClick()
+void BestTimesWindow::resetscoreClick()
 {
     // The window closes whatever happened; its next showing reads what the file holds.
     const BestTimesSave save = ResetBestTimes();
@@ -207,13 +204,13 @@ void besttime::resetscoreClick()
     close();
 }
 
-void besttime::closeEvent(QCloseEvent* event)
+void BestTimesWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit unloaded();
 }
 
-void besttime::keyPressEvent(QKeyEvent* event)
+void BestTimesWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         clickByKey(okscores);
@@ -235,38 +232,55 @@ QString reportNotSaved(const BestTimesSave& save)
     // Whole sentences, so that each can be put into another language as a whole.
     switch (save.problem) {
     case SaveProblem::diskFull:
-        return QCoreApplication::translate("congrat", "Your time could not be saved: the disk is full.");
+        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: the disk is full.");
     case SaveProblem::readOnlyFile:
-        return QCoreApplication::translate("congrat", "Your time could not be saved: the best-times file is read-only.");
+        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: the best-times file is read-only.");
     case SaveProblem::readOnlyFolder:
-        return QCoreApplication::translate("congrat",
+        return QCoreApplication::translate("NameEntryWindow",
                                            "Your time could not be saved: the best-times folder is read-only.");
     case SaveProblem::notAFile:
-        return QCoreApplication::translate("congrat", "Your time could not be saved: \"bestscores\" is not a file.");
+        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: \"bestscores\" is not a file.");
     case SaveProblem::busy:
-        return QCoreApplication::translate("congrat",
+        return QCoreApplication::translate("NameEntryWindow",
                                            "Your time could not be saved: another game is saving. Press OK again.");
     case SaveProblem::none:
     case SaveProblem::other:
         break;
     }
     //: %1 is the system's reason, such as "Permission denied".
-    return QCoreApplication::translate("congrat", "Your time could not be saved: %1.").arg(why);
-}
-
-void showBestTimes(Thegame& game)
-{
-    bringUp(loadOnce(game.besttimeWindow, &game, [&game] {
-        auto* window = new besttime;
-        game.passMarksKeyOn(window);
-        return window;
-    }, &besttime::unloaded));
-}
-
-void closeBestTimes(Thegame& game)
-{
-    if (game.besttimeWindow)
-        game.besttimeWindow->close();
+    return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: %1.").arg(why);
 }
 
 } // namespace best_times_windows
+
+BestTimesWindows::BestTimesWindows(QWidget* owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+}
+
+void BestTimesWindows::openNameEntry(std::int16_t seconds)
+{
+    NameEntryWindow* window = loadOnce(m_nameEntry, m_owner, [this] { return new NameEntryWindow(*this); },
+                                       &NameEntryWindow::unloaded);
+    window->qualifyingSeconds = seconds;
+    // What a failed save said belongs to the game before.
+    window->notsaved->hide();
+    bringUp(window);
+    window->bestrecord->setFocus();
+}
+
+void BestTimesWindows::showBestTimes()
+{
+    bringUp(loadOnce(m_bestTimes, m_owner, [this] {
+        auto* window = new BestTimesWindow;
+        emit bestTimesLoaded(window);
+        return window;
+    }, &BestTimesWindow::unloaded));
+}
+
+void BestTimesWindows::closeBestTimes()
+{
+    if (m_bestTimes)
+        m_bestTimes->close();
+}

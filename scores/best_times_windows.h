@@ -8,17 +8,17 @@
 #include <array>
 #include <cstdint>
 
+class BestTimesWindows;
 class CommandButton;
 class TextBox;
-class Thegame;
 class QGroupBox;
 class QLabel;
 
 // The name-entry window: opens when a solved game beats the tenth best time.
-class congrat : public QWidget {
+class NameEntryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit congrat(Thegame* game);
+    explicit NameEntryWindow(BestTimesWindows& windows);
 
     QLabel* congratlabel = nullptr;
     TextBox* bestrecord = nullptr;
@@ -42,14 +42,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPointer<Thegame> m_game;
+    BestTimesWindows& m_windows;
 };
 
 // The Best Times window: the ten records as two columns, read from the file when it loads.
-class besttime : public QWidget {
+class BestTimesWindow : public QWidget {
     Q_OBJECT
 public:
-    besttime();
+    BestTimesWindow();
 
     QGroupBox* Frame1 = nullptr;
     // Text[0..9] are Text1..Text10 (names), Text[10..19] are Text11..Text20 (times).
@@ -73,15 +73,37 @@ private:
     void load();
 };
 
+// The two windows of the best times, each loaded on first use and gone with the main window.
+class BestTimesWindows : public QObject {
+    Q_OBJECT
+public:
+    // `owner` is the main window: the windows go with it at the latest.
+    explicit BestTimesWindows(QWidget* owner);
+
+    NameEntryWindow* nameEntry() const { return m_nameEntry; }
+    BestTimesWindow* bestTimes() const { return m_bestTimes; }
+
+    // A solved game beat the tenth best time in `seconds`.
+    void openNameEntry(std::int16_t seconds);
+    // Enable and show, loading the window first when it is not loaded.
+    void showBestTimes();
+    // Unload, so the next showing reads the file afresh.
+    void closeBestTimes();
+
+signals:
+    // A Best Times window was loaded; the main window passes M on from it.
+    void bestTimesLoaded(QWidget* window);
+
+private:
+    QWidget* m_owner;
+    QPointer<NameEntryWindow> m_nameEntry;
+    QPointer<BestTimesWindow> m_bestTimes;
+};
+
 namespace best_times_windows {
 
 // The sentence that tells the player why a change of the best times failed; it also goes to
 // standard error, with the file and the system's reason.
 QString reportNotSaved(const tessaro::BestTimesSave& save);
-
-// Enable and show, loading the window first when it is not loaded.
-void showBestTimes(Thegame& game);
-// Unload, so the next showing reads the file afresh.
-void closeBestTimes(Thegame& game);
 
 } // namespace best_times_windows

@@ -1,5 +1,4 @@
-// The help corner: Help, Read me, the Keys button, the read-me text and its Close button.
-#include "shell/thegame.h"
+#include "shell/help_corner.h"
 
 #include "controls/command_button.h"
 #include "controls/place.h"
@@ -11,67 +10,78 @@
 
 #include <QPlainTextEdit>
 
-void Thegame::helpClick()
+HelpCorner::HelpCorner(QWidget* window, const Buttons& buttons)
+    : QObject(window)
+    , m_window(window)
+    , m_buttons(buttons)
 {
-    switchOff(help);
-    switchOn(readme);
-    // The read-me text promises two buttons here: Read me and the Keys button.
-    switchOn(step);
+    connect(m_buttons.help, &QPushButton::clicked, this, &HelpCorner::helpClick);
+    connect(m_buttons.readme, &QPushButton::clicked, this, &HelpCorner::readmeClick);
+    connect(m_buttons.closeRead, &QPushButton::clicked, this, &HelpCorner::closeReadClick);
+    connect(m_buttons.keys, &QPushButton::clicked, this, &HelpCorner::keysClick);
 }
 
-QPlainTextEdit* Thegame::readBox()
+void HelpCorner::helpClick()
 {
-    if (read)
-        return read;
+    switchOff(m_buttons.help);
+    switchOn(m_buttons.readme);
+    // The read-me text promises two buttons here: Read me and the Keys button.
+    switchOn(m_buttons.keys);
+}
+
+QPlainTextEdit* HelpCorner::readBox()
+{
+    if (m_read)
+        return m_read;
     // Over the left half, under its Close button, hidden until Read me shows it.
-    read = new QPlainTextEdit(this);
-    read->setObjectName(QStringLiteral("read"));
-    read->setAccessibleName(tr("Read me"));
-    place(read, {0, 48, 6237, 7997});
-    read->setReadOnly(true);
+    m_read = new QPlainTextEdit(m_window);
+    m_read->setObjectName(QStringLiteral("read"));
+    m_read->setAccessibleName(tr("Read me"));
+    place(m_read, {0, 48, 6237, 7997});
+    m_read->setReadOnly(true);
     // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
-    read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    read->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
+    m_read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_read->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_read->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
     {
-        QPalette pal = read->palette();
+        QPalette pal = m_read->palette();
         pal.setColor(QPalette::Base, QColor(255, 224, 192));
         pal.setColor(QPalette::Text, QColor(0, 0, 192));
-        read->setPalette(pal);
+        m_read->setPalette(pal);
     }
-    showReadMeText(read);
-    switchOff(read);
-    read->raise();
-    closeread->raise();
-    return read;
+    showReadMeText(m_read);
+    switchOff(m_read);
+    m_read->raise();
+    m_buttons.closeRead->raise();
+    return m_read;
 }
 
-void Thegame::readmeClick()
+void HelpCorner::readmeClick()
 {
-    switchOff(readme);
-    switchOff(step);
+    switchOff(m_buttons.readme);
+    switchOff(m_buttons.keys);
     switchOn(readBox());
-    switchOn(closeread);
+    switchOn(m_buttons.closeRead);
 }
 
-void Thegame::closereadClick()
+void HelpCorner::closeReadClick()
 {
-    switchOn(help);
+    switchOn(m_buttons.help);
     switchOff(readBox());
-    switchOff(closeread);
+    switchOff(m_buttons.closeRead);
 }
 
-void Thegame::stepClick()
+void HelpCorner::keysClick()
 {
-    switchOff(readme);
-    switchOff(step);
+    switchOff(m_buttons.readme);
+    switchOff(m_buttons.keys);
     // It deletes itself when closed.
-    bringUp(loadOnce(keysWindow, this, [this] {
-        auto* window = new stepyshow;
-        passMarksKeyOn(window);
+    bringUp(loadOnce(m_keysWindow, m_window, [this] {
+        auto* window = new KeysWindow;
+        emit keysWindowLoaded(window);
         // Once it is unloaded Help comes back, the only way to the Keys button again.
-        connect(window, &QObject::destroyed, help, [b = help] { switchOn(b); });
+        connect(window, &QObject::destroyed, m_buttons.help, [b = m_buttons.help] { switchOn(b); });
         return window;
     }));
 }

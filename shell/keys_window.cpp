@@ -10,7 +10,7 @@
 
 using namespace tessaro;
 
-stepyshow::stepyshow(QWidget* parent)
+KeysWindow::KeysWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -30,7 +30,7 @@ stepyshow::stepyshow(QWidget* parent)
     load();
 }
 
-void stepyshow::load()
+void KeysWindow::load()
 {
     const QColor cream(255, 255, 235);
     QPalette pal = palette();
@@ -41,7 +41,7 @@ void stepyshow::load()
     keyyshow->activate();
 }
 
-void stepyshow::keyPressEvent(QKeyEvent* event)
+void KeysWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         close();

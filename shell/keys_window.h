@@ -6,10 +6,10 @@ class KeysShow;
 
 // The Keys window: one presentation that teaches the keys to the puzzle. Loading it plays
 // the presentation; closing it unloads it.
-class stepyshow : public QWidget {
+class KeysWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit stepyshow(QWidget* parent = nullptr);
+    explicit KeysWindow(QWidget* parent = nullptr);
 
     KeysShow* keyyshow = nullptr;
 

@@ -1,13 +1,15 @@
 #include "shell/startup.h"
 
-#include "shell/thegame.h"
+#include "shell/main_window.h"
 #include "shell/welcome_window.h"
 #include "sound/sound_back_end.h"
 
 #include <QApplication>
 
-Startup::Startup()
-    : m_welcome(new WelcomeWindow)
+Startup::Startup(TickSource* ticks, tessaro::Game::Draw draw)
+    : m_ticks(ticks)
+    , m_draw(std::move(draw))
+    , m_welcome(new WelcomeWindow)
 {
     connect(m_welcome, &WelcomeWindow::continuePressed, this, &Startup::continueToGame);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Startup::end);
@@ -28,7 +30,7 @@ Startup::~Startup()
     delete m_welcome;
 }
 
-Thegame* Startup::game() const
+MainWindow* Startup::mainWindow() const
 {
     return m_game;
 }
@@ -41,11 +43,11 @@ void Startup::showWelcome()
 void Startup::continueToGame()
 {
     if (!m_game) {
-        m_game = new Thegame;
+        m_game = m_ticks ? new MainWindow(*m_ticks, m_draw) : new MainWindow;
         // The marks as the player has them on the welcome window, read from their settings there.
         m_game->showMarks(m_welcome->marksShown());
         m_game->load();
-        connect(m_game, &Thegame::unloaded, this, [this] {
+        connect(m_game, &MainWindow::unloaded, this, [this] {
             // The hidden welcome window would otherwise keep the program running unseen.
             m_welcome->hide();
             for (QWidget* w : QApplication::topLevelWidgets())

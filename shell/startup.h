@@ -1,16 +1,21 @@
 #pragma once
 
+#include "game/game.h"
+
 #include <QObject>
 #include <QPointer>
 
-class Thegame;
+class MainWindow;
+class TickSource;
 class WelcomeWindow;
 
 // The program's run: the welcome window first, then the main window until Quit or its close box.
 class Startup : public QObject {
     Q_OBJECT
 public:
-    Startup();
+    // The main window's game runs on real timers and draws from the system clock, unless told
+    // other `ticks` (which must outlive the run) and `draw`.
+    explicit Startup(TickSource* ticks = nullptr, tessaro::Game::Draw draw = {});
     ~Startup() override;
 
     void showWelcome();
@@ -19,7 +24,7 @@ public:
     void continueToGame();
 
     WelcomeWindow* welcome() const { return m_welcome; }
-    Thegame* game() const;
+    MainWindow* mainWindow() const;
 
 signals:
     // The main window was closed; every window is gone and the program should end.
@@ -29,6 +34,8 @@ private:
     // The program is ending (Quit, the close box, the end of the session).
     void end();
 
+    TickSource* m_ticks;
+    tessaro::Game::Draw m_draw;
     WelcomeWindow* m_welcome;
-    QPointer<Thegame> m_game;
+    QPointer<MainWindow> m_game;
 };

@@ -1,61 +1,78 @@
-// The main window's two sounds and the mute switch. Muting closes both devices; the game
-// keeps sending its commands, which a closed device ignores.
-#include "shell/thegame.h"
+#include "sound/sound_effects.h"
 
-#include "controls/command_button.h"
+#include "game/ticks.h"
 #include "sound/sound_device.h"
 
-void Thegame::SetUpSounds()
+namespace {
+constexpr int ShuffleSoundRepeatMs = 2500;
+} // namespace
+
+SoundEffects::SoundEffects(TickSource& ticks, QObject* parent)
+    : QObject(parent)
+    , m_turn(new SoundDevice(QStringLiteral("Seetch.wav"), this))
+    , m_shuffle(new SoundDevice(QStringLiteral("shufll.wav"), this))
+    , m_repeatShuffle(ticks.make("repeatshuflsound", ShuffleSoundRepeatMs))
 {
-    effectsturn->open();
-    effectsshufll->open();
+    m_turn->setObjectName(QStringLiteral("effectsturn"));
+    m_shuffle->setObjectName(QStringLiteral("effectsshufll"));
+    m_repeatShuffle->onTick = [this] { restartShuffleSound(); };
 }
 
-void Thegame::PlayTurnSound()
+SoundEffects::~SoundEffects() = default;
+
+void SoundEffects::open()
 {
-    effectsturn->play();
+    m_turn->open();
+    m_shuffle->open();
 }
 
-void Thegame::RewindTurnSound()
+void SoundEffects::release()
 {
-    effectsturn->prev();
-    effectsturn->stop();
+    m_turn->close();
+    m_shuffle->close();
 }
 
-void Thegame::RestartShuffleSound()
+void SoundEffects::rewindTurn()
 {
-    effectsshufll->prev();
-    effectsshufll->play();
+    m_turn->prev();
+    m_turn->stop();
 }
 
-void Thegame::EndShuffleSounds()
+void SoundEffects::playTurn()
 {
-    effectsturn->prev();
-    effectsturn->stop();
-    effectsshufll->stop();
+    m_turn->play();
 }
 
-void Thegame::ToggleMute()
+void SoundEffects::startShuffleSound()
 {
-    if (!m_state.muted) {
-        m_state.muted = true;
-        effectsturn->close();
-        effectsshufll->close();
-        //: The sounds are off; the button switches them on again.
-        mutebuton->setText(tr("Sound"));
+    m_shuffling = true;
+    m_repeatShuffle->start();
+}
+
+void SoundEffects::restartShuffleSound()
+{
+    m_shuffle->prev();
+    m_shuffle->play();
+}
+
+void SoundEffects::endShuffleSounds()
+{
+    m_shuffling = false;
+    m_repeatShuffle->stop();
+    m_turn->prev();
+    m_turn->stop();
+    m_shuffle->stop();
+}
+
+void SoundEffects::toggleMute()
+{
+    m_muted = !m_muted;
+    if (m_muted) {
+        release();
         return;
     }
-    m_state.muted = false;
-    effectsturn->open();
-    effectsshufll->open();
-    mutebuton->setText(tr("Mute"));
+    open();
     // A shuffle under way is heard again at once, from the start of its sound.
-    if (m_state.shuffling)
-        effectsshufll->play();
-}
-
-void Thegame::ReleaseSounds()
-{
-    effectsturn->close();
-    effectsshufll->close();
+    if (m_shuffling)
+        m_shuffle->play();
 }

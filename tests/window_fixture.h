@@ -1,13 +1,20 @@
 #pragma once
 
-// Shared pieces for tests that drive the real main window on the offscreen platform.
+// Shared pieces for tests that drive the real main window on the offscreen platform: the
+// window on a clock of the test's own, its controls found by name as a screen reader finds
+// them, and input through the window system.
+#include "controls/command_button.h"
 #include "controls/picture_box.h"
+#include "controls/text_box.h"
+#include "game/game.h"
 #include "game/shuffle_moves.h"
-#include "shell/thegame.h"
+#include "model/solver.h"
+#include "shell/main_window.h"
+#include "sound/sound_device.h"
+#include "tests/manual_clock.h"
 #include "view/fonts.h"
 
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 // Records every picture load as "box=file", in order.
@@ -43,21 +50,57 @@ inline void showWindow(QWidget& w)
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
-// One shuffle tick from whichever shuffle timer is on; exactly one of them must be.
-inline void fireShuffleTick(Thegame& g)
+// The child of `parent` named `name`, of class T; the test fails at once (throws) where there is
+// none, rather than crashing on it later.
+template <class T = QWidget>
+T* named(const QObject* parent, const QString& name)
 {
-    QVERIFY(g.Shufle1->isActive() != g.shufle2->isActive());
-    if (g.Shufle1->isActive())
-        g.Shufle1Tick();
-    else
-        g.shufle2Tick();
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
 }
 
-// New Game, Start and the whole shuffle, fired tick by tick: the clock's game begins.
-inline void playUntilShuffled(Thegame& g)
+// Draws that pick moves 1, 4, 2, 5, 3, 6, ... over and over.
+inline tessaro::Game::Draw cyclingDraws()
 {
-    g.newgameClick();
-    g.StartClick();
-    for (int i = 0; i < tessaro::ShuffleLength; ++i)
-        fireShuffleTick(g);
+    return [n = 0]() mutable { return float((n++ * 3) % 6) / 6.0f + 0.01f; };
 }
+
+// A main window whose game and timers run on the test's clock, with known shuffle draws.
+struct GameWindow {
+    explicit GameWindow(tessaro::Game::Draw draw = cyclingDraws())
+        : window(clock, std::move(draw))
+    {
+    }
+
+    tessaro::Game& game() { return window.game(); }
+    PictureBox* box(const QString& name) const { return named<PictureBox>(&window, name); }
+    PictureBox* arrow(tessaro::TurnCommand c) const
+    {
+        return box(QString::fromLatin1(nameOf(c).data(), qsizetype(nameOf(c).size())));
+    }
+    CommandButton* button(const QString& name) const { return named<CommandButton>(&window, name); }
+    TextBox* textBox(const QString& name) const { return named<TextBox>(&window, name); }
+    SoundDevice* sound(const QString& name) const { return named<SoundDevice>(&window, name); }
+    QString clockText() const { return textBox("time")->text(); }
+
+    // New Game, Start and the whole shuffle: the clock's game begins.
+    void playUntilShuffled()
+    {
+        game().newGame();
+        game().start();
+        clock.advance(700 * tessaro::ShuffleLength);
+    }
+    // Every move of a shortest solution but the last, which is returned.
+    tessaro::TurnCommand turnToOneMoveFromSolved()
+    {
+        const std::vector<tessaro::TurnCommand> moves = tessaro::Solver::solveOptimally(game().board());
+        for (size_t i = 0; i + 1 < moves.size(); ++i)
+            game().turn(moves[i]);
+        return moves.back();
+    }
+
+    ManualClock clock;
+    MainWindow window;
+};

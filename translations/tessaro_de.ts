@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BestTimesWindow</name>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Fastest Players</source>
+        <translation>Die schnellsten Spieler</translation>
+    </message>
+    <message>
+        <source>Place %1, name</source>
+        <translation>Platz %1, Name</translation>
+    </message>
+    <message>
+        <source>Place %1, time</source>
+        <translation>Platz %1, Zeit</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCorner</name>
+    <message>
+        <source>Read me</source>
+        <translation>Lies mich</translation>
+    </message>
+</context>
+<context>
     <name>KeysShow</name>
     <message>
         <source>Keys</source>
@@ -47,6 +85,144 @@
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
         <translation>M zeigt oder verbirgt die Symbole: eine Form für jede Farbe.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Well done</source>
+        <translation>Gut gemacht</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>Noch 1 Zug bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>Noch %1 Züge bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The sounds are off; the button switches them on again.</extracomment>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Shuffle progress</source>
+        <translation>Fortschritt des Mischens</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>Beside the clock.</extracomment>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the shuffle that begins a game.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <extracomment>Opens the read-me text.</extracomment>
+        <translation>Lies mich</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NameEntryWindow</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <source>You have one of the fastest times. Please record your name.
+</source>
+        <translation>Eine der schnellsten Zeiten! Trag bitte deinen Namen ein.
+</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the disk is full.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times file is read-only.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Die Bestzeiten-Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times folder is read-only.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Der Ordner der Bestzeiten ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: „bestscores“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: another game is saving. Press OK again.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Ein anderes Spiel speichert gerade. Drück noch einmal OK.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Deine Zeit wurde nicht gespeichert: %1.</translation>
     </message>
 </context>
 <context>
@@ -246,91 +422,6 @@ beiden folgenden Schaltflächen.</translation>
     </message>
 </context>
 <context>
-    <name>Thegame</name>
-    <message>
-        <source>Game over</source>
-        <translation>Spiel vorbei</translation>
-    </message>
-    <message>
-        <source>1 move to solved</source>
-        <translation>Noch 1 Zug bis zur Lösung</translation>
-    </message>
-    <message>
-        <source>%1 moves to solved</source>
-        <translation>Noch %1 Züge bis zur Lösung</translation>
-    </message>
-    <message>
-        <source>Well done</source>
-        <translation>Gut gemacht</translation>
-    </message>
-    <message>
-        <source>Read me</source>
-        <extracomment>Opens the read-me text.</extracomment>
-        <translation>Lies mich</translation>
-    </message>
-    <message>
-        <source>Shuffle progress</source>
-        <translation>Fortschritt des Mischens</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Tasten</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <extracomment>Beside the clock.</extracomment>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Neue Partie</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <extracomment>Starts the shuffle that begins a game.</extracomment>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
-        <translation>Ton aus</translation>
-    </message>
-    <message>
-        <source>Best Times</source>
-        <translation>Bestzeiten</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <extracomment>The sounds are off; the button switches them on again.</extracomment>
-        <translation>Ton an</translation>
-    </message>
-</context>
-<context>
     <name>WelcomeSlide</name>
     <message>
         <source>How to play:</source>
@@ -355,90 +446,6 @@ sondern musst immer eine ganze Reihe oder eine ganze Spalte drehen.</translation
     <message>
         <source>Press to continue</source>
         <translation>Weiter</translation>
-    </message>
-</context>
-<context>
-    <name>besttime</name>
-    <message>
-        <source>Best Times</source>
-        <translation>Bestzeiten</translation>
-    </message>
-    <message>
-        <source>Fastest Players</source>
-        <translation>Die schnellsten Spieler</translation>
-    </message>
-    <message>
-        <source>Place %1, name</source>
-        <translation>Platz %1, Name</translation>
-    </message>
-    <message>
-        <source>Place %1, time</source>
-        <translation>Platz %1, Zeit</translation>
-    </message>
-    <message>
-        <source>Reset Scores</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 Seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-</context>
-<context>
-    <name>congrat</name>
-    <message>
-        <source>Congratulations</source>
-        <translation>Glückwunsch</translation>
-    </message>
-    <message>
-        <source>You have one of the fastest times. Please record your name.
-</source>
-        <translation>Eine der schnellsten Zeiten! Trag bitte deinen Namen ein.
-</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Dein Name</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the disk is full.</source>
-        <translation>Deine Zeit wurde nicht gespeichert: Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the best-times file is read-only.</source>
-        <translation>Deine Zeit wurde nicht gespeichert: Die Bestzeiten-Datei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the best-times folder is read-only.</source>
-        <translation>Deine Zeit wurde nicht gespeichert: Der Ordner der Bestzeiten ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
-        <translation>Deine Zeit wurde nicht gespeichert: „bestscores“ ist keine Datei.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: another game is saving. Press OK again.</source>
-        <translation>Deine Zeit wurde nicht gespeichert: Ein anderes Spiel speichert gerade. Drück noch einmal OK.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>Deine Zeit wurde nicht gespeichert: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>stepyshow</name>
-    <message>
-        <source>Keys</source>
-        <translation>Tasten</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BestTimesWindow</name>
+    <message>
+        <source>Best Times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Fastest Players</source>
+        <translation>Joueurs les plus rapides</translation>
+    </message>
+    <message>
+        <source>Place %1, name</source>
+        <translation>Rang %1, nom</translation>
+    </message>
+    <message>
+        <source>Place %1, time</source>
+        <translation>Rang %1, temps</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCorner</name>
+    <message>
+        <source>Read me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+</context>
+<context>
     <name>KeysShow</name>
     <message>
         <source>Keys</source>
@@ -47,6 +85,144 @@
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
         <translation>M affiche ou masque les symboles&#xa0;: une forme par couleur.</translation>
+    </message>
+</context>
+<context>
+    <name>KeysWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Well done</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>Encore 1 coup jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>Encore %1 coups jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The sounds are off; the button switches them on again.</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
+        <translation>Sourdine</translation>
+    </message>
+    <message>
+        <source>Shuffle progress</source>
+        <translation>Progression du mélange</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>Beside the clock.</extracomment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the shuffle that begins a game.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <extracomment>Opens the read-me text.</extracomment>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NameEntryWindow</name>
+    <message>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>You have one of the fastest times. Please record your name.
+</source>
+        <translation>Vous avez l’un des meilleurs temps. Inscrivez votre nom.
+</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the disk is full.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times file is read-only.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le fichier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the best-times folder is read-only.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le dossier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: «&#xa0;bestscores&#xa0;» n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: another game is saving. Press OK again.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: une autre partie enregistre. Appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -246,91 +422,6 @@ endroit de l’écran.</translation>
     </message>
 </context>
 <context>
-    <name>Thegame</name>
-    <message>
-        <source>Game over</source>
-        <translation>Fin de partie</translation>
-    </message>
-    <message>
-        <source>1 move to solved</source>
-        <translation>Encore 1 coup jusqu’à la solution</translation>
-    </message>
-    <message>
-        <source>%1 moves to solved</source>
-        <translation>Encore %1 coups jusqu’à la solution</translation>
-    </message>
-    <message>
-        <source>Well done</source>
-        <translation>Bravo&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Read me</source>
-        <extracomment>Opens the read-me text.</extracomment>
-        <translation>Lisez-moi</translation>
-    </message>
-    <message>
-        <source>Shuffle progress</source>
-        <translation>Progression du mélange</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Temps</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Touches</translation>
-    </message>
-    <message>
-        <source>Time:</source>
-        <extracomment>Beside the clock.</extracomment>
-        <translation>Temps&#xa0;:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <extracomment>Turning the block freely, with no shuffle, clock or score.</extracomment>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <extracomment>Starts the shuffle that begins a game.</extracomment>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <extracomment>Switches the sounds off; it then reads &quot;Sound&quot;.</extracomment>
-        <translation>Sourdine</translation>
-    </message>
-    <message>
-        <source>Best Times</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <extracomment>The sounds are off; the button switches them on again.</extracomment>
-        <translation>Son</translation>
-    </message>
-</context>
-<context>
     <name>WelcomeSlide</name>
     <message>
         <source>How to play:</source>
@@ -355,90 +446,6 @@ devez tourner une ligne entière ou une colonne entière.</translation>
     <message>
         <source>Press to continue</source>
         <translation>Continuer</translation>
-    </message>
-</context>
-<context>
-    <name>besttime</name>
-    <message>
-        <source>Best Times</source>
-        <translation>Meilleurs temps</translation>
-    </message>
-    <message>
-        <source>Fastest Players</source>
-        <translation>Joueurs les plus rapides</translation>
-    </message>
-    <message>
-        <source>Place %1, name</source>
-        <translation>Rang %1, nom</translation>
-    </message>
-    <message>
-        <source>Place %1, time</source>
-        <translation>Rang %1, temps</translation>
-    </message>
-    <message>
-        <source>Reset Scores</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 Seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-</context>
-<context>
-    <name>congrat</name>
-    <message>
-        <source>Congratulations</source>
-        <translation>Félicitations</translation>
-    </message>
-    <message>
-        <source>You have one of the fastest times. Please record your name.
-</source>
-        <translation>Vous avez l’un des meilleurs temps. Inscrivez votre nom.
-</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>Votre nom</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the disk is full.</source>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: le disque est plein.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the best-times file is read-only.</source>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: le fichier des records est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: the best-times folder is read-only.</source>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: le dossier des records est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: &quot;bestscores&quot; is not a file.</source>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: «&#xa0;bestscores&#xa0;» n’est pas un fichier.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: another game is saving. Press OK again.</source>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: une autre partie enregistre. Appuyez de nouveau sur OK.</translation>
-    </message>
-    <message>
-        <source>Your time could not be saved: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
-        <translation>Votre temps n’a pas été enregistré&#xa0;: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>stepyshow</name>
-    <message>
-        <source>Keys</source>
-        <translation>Touches</translation>
     </message>
 </context>
 </TS>

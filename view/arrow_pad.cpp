@@ -1,45 +1,60 @@
-// The twelve arrows: hover border, pressed look, and the turn a click makes.
-#include "shell/thegame.h"
+#include "view/arrow_pad.h"
 
 #include "controls/picture_box.h"
 
+#include <QToolTip>
+
 using namespace tessaro;
 
-void Thegame::arrowMouseMove(TurnCommand command)
+ArrowPad::ArrowPad(const std::array<PictureBox*, TurnCommandCount>& arrows, QObject* parent)
+    : QObject(parent)
+    , m_arrows(arrows)
 {
-    arrow(command)->setBorderStyle(1);
+    for (TurnCommand c : AllTurnCommands) {
+        PictureBox* a = arrow(c);
+        connect(a, &PictureBox::mouseMoved, this, [a] { a->setBorderStyle(1); });
+        connect(a, &PictureBox::mousePressed, this, [this, c] { showPressed(c); });
+        connect(a, &PictureBox::mouseReleased, this, [this, c] {
+            showReleased(c);
+            emit released(c);
+        });
+        connect(a, &PictureBox::clicked, this, [this, c] { emit clicked(c); });
+    }
 }
 
-void Thegame::ClearArrowBorders()
+void ArrowPad::setEnabled(bool enabled, const ArrowOrder& order)
+{
+    for (TurnCommand c : order)
+        arrow(c)->setEnabled(enabled);
+}
+
+void ArrowPad::clearBorders()
 {
     for (TurnCommand c : AllTurnCommands)
         arrow(c)->setBorderStyle(0);
-    ClearHint();
 }
 
-void Thegame::arrowMouseDown(TurnCommand command)
+void ArrowPad::showPressed(TurnCommand command)
 {
     arrow(command)->setAppearance(1);
 }
 
-void Thegame::arrowMouseUp(TurnCommand command)
+void ArrowPad::showReleased(TurnCommand command)
 {
     arrow(command)->setAppearance(0);
-    RewindTurnSound();
 }
 
-void Thegame::arrowClick(TurnCommand command)
+void ArrowPad::markHint(TurnCommand command, const QString& text)
 {
-    if (m_hintedArrow) {
-        arrow(*m_hintedArrow)->setBorderStyle(0);
-        ClearHint();
-    }
-    BlankInspector();
-    m_state.board.apply(command);
-    RefreshBlockPictures(command);
-    PlayTurnSound();
-    if (m_state.practice || m_state.solved)
-        return;
-    if (m_state.board.isSolved())
-        ShowSolvedResult();
+    PictureBox* a = arrow(command);
+    a->setBorderStyle(1);
+    a->setToolTip(text);
+    QToolTip::showText(a->mapToGlobal(QPoint(a->width() / 2, a->height())), text, a);
+}
+
+void ArrowPad::unmarkHint(TurnCommand command)
+{
+    arrow(command)->setBorderStyle(0);
+    arrow(command)->setToolTip(QString());
+    QToolTip::hideText();
 }

@@ -1,5 +1,4 @@
-// The unfolded view of one cube at the upper left.
-#include "shell/thegame.h"
+#include "view/cube_inspector.h"
 
 #include "controls/picture_box.h"
 #include "view/picture_names.h"
@@ -7,21 +6,25 @@
 
 using namespace tessaro;
 
-void Thegame::InspectCube(CubePlace place)
+CubeInspector::CubeInspector(const std::array<PictureBox*, InspectorBoxCount>& boxes)
+    : m_boxes(boxes)
 {
-    const CubeOrientation pose = m_state.board.at(place);
+}
+
+void CubeInspector::inspect(CubeOrientation pose)
+{
     if (pose == 0)
-        return; // no game yet: keep what is shown
-    for (InspectorBox box : InspectLoadOrder) {
-        inspectorBox(box)->loadPicture(QString::fromStdString(inspectorPictureName(pose, box)));
-        describe(inspectorBox(box), spokenText(inspectorDescription(box, pose)));
+        return;
+    for (InspectorBox b : InspectLoadOrder) {
+        box(b)->loadPicture(QString::fromStdString(inspectorPictureName(pose, b)));
+        describe(box(b), spokenText(inspectorDescription(b, pose)));
     }
 }
 
-void Thegame::BlankInspector()
+void CubeInspector::blank()
 {
-    for (InspectorBox box : BlankLoadOrder) {
-        inspectorBox(box)->loadPicture(QString::fromStdString(inspectorBlankName(box)));
-        describe(inspectorBox(box), QString());
+    for (InspectorBox b : BlankLoadOrder) {
+        box(b)->loadPicture(QString::fromStdString(inspectorBlankName(b)));
+        describe(box(b), QString());
     }
 }

@@ -1,11 +1,8 @@
-// Twelve keys stand for the twelve arrows: pressing one is a press on its arrow, letting it
-// go is the release and the click, so a disabled arrow ignores its key as it ignores the mouse.
-// With Ctrl, Alt or Meta held a letter is no turn: Ctrl+Q is the desktop's Quit.
-// M shows or hides the marks on the faces, in any phase of the game.
-#include "shell/thegame.h"
+// Twelve keys stand for the twelve arrows. With Ctrl, Alt or Meta held a letter is no turn:
+// Ctrl+Q is the desktop's Quit.
+#include "view/arrow_pad.h"
 
 #include "controls/picture_box.h"
-#include "shell/marks_switch.h"
 #include "view/arrow_keys.h"
 
 #include <QKeyEvent>
@@ -14,14 +11,9 @@ using namespace tessaro;
 
 namespace {
 
-bool plain(const QKeyEvent* event)
-{
-    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 std::optional<TurnCommand> commandOf(const QKeyEvent* event)
 {
-    if (!plain(event))
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     const int key = event->key();
     if (key < 0x20 || key > 0x7e)
@@ -31,43 +23,25 @@ std::optional<TurnCommand> commandOf(const QKeyEvent* event)
 
 } // namespace
 
-void Thegame::keyPressEvent(QKeyEvent* event)
+bool ArrowPad::keyPressed(const QKeyEvent* event)
 {
-    if (desktopKey(event))
-        return;
-    if (marks_switch::isKey(event)) {
-        // Held down, it switches once.
-        if (!event->isAutoRepeat())
-            ToggleMarks();
-        return;
-    }
-    if (event->key() == Qt::Key_H && plain(event)) {
-        if (!event->isAutoRepeat()) {
-            if (event->modifiers() & Qt::ShiftModifier)
-                StartDemoSolve();
-            else
-                ShowHint();
-        }
-        return;
-    }
     const std::optional<TurnCommand> command = commandOf(event);
-    if (!command) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    if (!command)
+        return false;
     if (!event->isAutoRepeat() && arrow(*command)->isEnabled())
-        arrowMouseDown(*command);
+        showPressed(*command);
+    return true;
 }
 
-void Thegame::keyReleaseEvent(QKeyEvent* event)
+bool ArrowPad::keyReleased(const QKeyEvent* event)
 {
     const std::optional<TurnCommand> command = commandOf(event);
-    if (!command) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
+    if (!command)
+        return false;
     if (event->isAutoRepeat() || !arrow(*command)->isEnabled())
-        return;
-    arrowMouseUp(*command);
-    arrowClick(*command);
+        return true;
+    showReleased(*command);
+    emit released(*command);
+    emit clicked(*command);
+    return true;
 }

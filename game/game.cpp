@@ -1,0 +1,239 @@
+#include "game/game.h"
+
+#include "game/clock_text.h"
+#include "game/shuffle_moves.h"
+#include "game/ticks.h"
+#include "scores/program_wide.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace tessaro {
+
+namespace {
+constexpr int ShuffleStepMs = 700;
+constexpr int ClockTickMs = 967;
+constexpr int SolutionStepMs = 700;
+
+} // namespace
+
+const char* nameOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::Idle: return "idle";
+    case Phase::Ready: return "ready";
+    case Phase::Shuffling: return "shuffling";
+    case Phase::Playing: return "playing";
+    case Phase::Solved: return "solved";
+    case Phase::OutOfTime: return "out of time";
+    case Phase::Practice: return "practice";
+    }
+    return "?";
+}
+
+Game::Game(QObject* parent)
+    : Game(realTicks(), reseededUniformDraw, parent)
+{
+}
+
+Game::Game(TickSource& ticks, Draw draw, QObject* parent)
+    : QObject(parent)
+    , m_draw(std::move(draw))
+    , m_rowShuffle(ticks.make("Shufle1", ShuffleStepMs))
+    , m_columnShuffle(ticks.make("shufle2", ShuffleStepMs))
+    , m_clock(ticks.make("counter", ClockTickMs))
+    , m_solutionStep(ticks.make("demoSolve", SolutionStepMs))
+{
+    m_rowShuffle->onTick = [this] { shuffleTick(*m_rowShuffle, *m_columnShuffle, rowShuffleMove); };
+    m_columnShuffle->onTick = [this] { shuffleTick(*m_columnShuffle, *m_rowShuffle, columnShuffleMove); };
+    m_clock->onTick = [this] { clockTick(); };
+    m_solutionStep->onTick = [this] { solutionTick(); };
+}
+
+Game::~Game() = default;
+
+bool Game::solutionPlaying() const
+{
+    return m_solutionStep->isActive();
+}
+
+bool Game::turnsTaken() const
+{
+    return m_phase == Phase::Playing || m_phase == Phase::Solved || m_phase == Phase::Practice;
+}
+
+void Game::setPhase(Phase phase)
+{
+    m_phase = phase;
+    emit phaseChanged(phase);
+}
+
+void Game::setSeconds(int seconds)
+{
+    m_seconds = seconds;
+    emit clockChanged(seconds);
+}
+
+void Game::resetBoard(Phase phase)
+{
+    stopSolution();
+    // A hint belongs to the block it was worked out for.
+    clearHint();
+    m_rowShuffle->stop();
+    m_columnShuffle->stop();
+    m_shuffleCount = 0;
+    m_board.reset();
+    emit boardReset();
+    m_clock->stop();
+    setSeconds(0);
+    m_moves = 0;
+    setPhase(phase);
+}
+
+void Game::newGame()
+{
+    resetBoard(Phase::Ready);
+}
+
+void Game::practice()
+{
+    resetBoard(Phase::Practice);
+    // Hints need the solver's tables; building them now keeps the first hint instant.
+    whenSolverReady([] {});
+}
+
+void Game::start()
+{
+    // Only right after New Game, so a second Start before the first move changes nothing.
+    if (m_phase != Phase::Ready)
+        return;
+    setPhase(Phase::Shuffling);
+    m_rowShuffle->start();
+}
+
+void Game::shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int))
+{
+    ++m_shuffleCount;
+    const TurnCommand move = moveFor(shuffleChoice(m_draw()));
+    // Unlike a player's move: not counted, and no solved test.
+    m_board.apply(move);
+    self.stop();
+    other.start();
+    emit shuffled(move, m_shuffleCount);
+    if (m_shuffleCount == ShuffleLength)
+        endShuffle();
+}
+
+void Game::endShuffle()
+{
+    m_shuffleCount = 0;
+    m_rowShuffle->stop();
+    m_columnShuffle->stop();
+    m_clock->start();
+    setPhase(Phase::Playing);
+}
+
+void Game::clockTick()
+{
+    setSeconds(m_seconds + 1);
+    if (m_seconds > ClockLimit) {
+        m_clock->stop();
+        setPhase(Phase::OutOfTime);
+    }
+}
+
+void Game::turn(TurnCommand command)
+{
+    if (!turnsTaken())
+        return;
+    clearHint();
+    m_board.apply(command);
+    ++m_moves;
+    emit turned(command);
+    if (m_phase == Phase::Playing && m_board.isSolved()) {
+        m_clock->stop();
+        setPhase(Phase::Solved);
+        emit solved(m_seconds, m_moves, m_seconds < TenthBestTime);
+    }
+}
+
+void Game::showHint()
+{
+    if (m_phase != Phase::Practice)
+        return;
+    if (!Solver::tablesReady()) {
+        whenSolverReady([this] { showHint(); });
+        return;
+    }
+    clearHint();
+    m_hint = Solver::nextHint(m_board);
+    if (m_hint)
+        emit hintShown(m_hint->move, m_hint->movesToSolved);
+}
+
+void Game::clearHint()
+{
+    if (!m_hint)
+        return;
+    const TurnCommand move = m_hint->move;
+    m_hint.reset();
+    emit hintCleared(move);
+}
+
+void Game::playSolution()
+{
+    if (m_phase != Phase::Practice || solutionPlaying())
+        return;
+    if (!Solver::tablesReady()) {
+        whenSolverReady([this] { playSolution(); });
+        return;
+    }
+    m_solution = Solver::solveOptimally(m_board);
+    if (m_solution.empty())
+        return;
+    m_solutionStep->start();
+    emit solutionPlayingChanged(true);
+}
+
+void Game::solutionTick()
+{
+    if (m_solution.empty()) {
+        stopSolution();
+        return;
+    }
+    const TurnCommand move = m_solution.front();
+    m_solution.erase(m_solution.begin());
+    emit solutionStep(move);
+    turn(move);
+    if (m_solution.empty())
+        stopSolution();
+}
+
+void Game::stopSolution()
+{
+    if (!solutionPlaying())
+        return;
+    m_solutionStep->stop();
+    m_solution.clear();
+    emit solutionPlayingChanged(false);
+}
+
+void Game::whenSolverReady(std::function<void()> then)
+{
+    if (Solver::tablesReady()) {
+        then();
+        return;
+    }
+    // Never on the user-interface thread: the build would freeze the window.
+    QPointer<Game> self(this);
+    QThreadPool::globalInstance()->start([self, then = std::move(then)] {
+        Solver::prepareTables();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, then] {
+            if (self && self->m_phase == Phase::Practice)
+                then();
+        });
+    });
+}
+
+} // namespace tessaro

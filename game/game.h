@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/board.h"
+#include "model/solver.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Ticker;
+class TickSource;
+
+namespace tessaro {
+
+enum class Phase {
+    Idle,      // the window has just opened: no block yet
+    Ready,     // New Game: the start pose, waiting for Start
+    Shuffling, // Start: forty moves scramble the block
+    Playing,   // the clock runs until the block is solved or the limit is reached
+    Solved,    // a timed game was solved; the block still turns
+    OutOfTime, // the clock passed its limit
+    Practice   // turns are free: no shuffle, clock or solved test, and hints are offered
+};
+
+const char* nameOf(Phase phase);
+
+// One game in progress, from New Game or Practice to the solve or the clock's limit: the
+// block, the phase, the shuffle, the clock, the solved test and the practice hints. It takes
+// the player's commands and says through its signals what happened; windows, sounds and
+// whoever else listens show it.
+class Game : public QObject {
+    Q_OBJECT
+public:
+    // Draws r uniform in [0, 1) for a shuffle tick.
+    using Draw = std::function<float()>;
+
+    // Real timers and draws from the system clock.
+    explicit Game(QObject* parent = nullptr);
+    // Timers made by `ticks`, which must outlive the game, and shuffle draws from `draw`.
+    Game(TickSource& ticks, Draw draw, QObject* parent = nullptr);
+    ~Game() override;
+
+    Phase phase() const { return m_phase; }
+    const Board& board() const { return m_board; }
+    // Clock ticks of the current game; one past ClockLimit ends it.
+    int seconds() const { return m_seconds; }
+    // The player's turns since New Game or Practice.
+    int moves() const { return m_moves; }
+    // Shuffle moves made so far; 0 outside the shuffle.
+    int shuffleCount() const { return m_shuffleCount; }
+    std::optional<SolverHint> hint() const { return m_hint; }
+    bool solutionPlaying() const;
+    // Turns are taken: after the shuffle, after a solve, in practice.
+    bool turnsTaken() const;
+
+    // ---- Commands.
+    // The start pose, waiting for Start; a clock or a demonstration stops.
+    void newGame();
+    // The start pose, turned freely.
+    void practice();
+    // The shuffle begins; anywhere but right after New Game it does nothing.
+    void start();
+    // A turn of the player's; refused (nothing happens) where turnsTaken() is false.
+    void turn(TurnCommand command);
+    // Practice only: the next move of a shortest solution.
+    void showHint();
+    void clearHint();
+    // Practice only: the whole shortest solution, a move every 0.7 s, until stopSolution().
+    void playSolution();
+    void stopSolution();
+
+signals:
+    void phaseChanged(tessaro::Phase phase);
+    // New Game or Practice put every cube back in the start pose.
+    void boardReset();
+    // A move of the player's (or of the demonstration) has turned the block.
+    void turned(tessaro::TurnCommand command);
+    // The demonstration is about to play this move, as a press on its arrow would.
+    void solutionStep(tessaro::TurnCommand command);
+    void solutionPlayingChanged(bool playing);
+    // A shuffle move: `count` of ShuffleLength made so far.
+    void shuffled(tessaro::TurnCommand command, int count);
+    void clockChanged(int seconds);
+    // The block was solved in a timed game; `qualifies` when the time beats the tenth best.
+    void solved(int seconds, int moves, bool qualifies);
+    void hintShown(tessaro::TurnCommand move, int movesToSolved);
+    void hintCleared(tessaro::TurnCommand move);
+
+private:
+    void setPhase(Phase phase);
+    void resetBoard(Phase phase);
+    void shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int));
+    void endShuffle();
+    void clockTick();
+    void solutionTick();
+    void setSeconds(int seconds);
+    // Runs `then` once the solver's tables are built, if the game is still in practice.
+    void whenSolverReady(std::function<void()> then);
+
+    Draw m_draw;
+    std::unique_ptr<Ticker> m_rowShuffle, m_columnShuffle, m_clock, m_solutionStep;
+
+    Phase m_phase = Phase::Idle;
+    Board m_board;
+    int m_seconds = 0;
+    int m_moves = 0;
+    int m_shuffleCount = 0;
+    std::optional<SolverHint> m_hint;
+    std::vector<TurnCommand> m_solution;
+};
+
+} // namespace tessaro

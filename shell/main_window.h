@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/game.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ArrowPad;
+class BestTimesWindows;
+class BlockView;
+class CommandButton;
+class CubeInspector;
+class HelpCorner;
+class PictureBox;
+class QLabel;
+class SoundEffects;
+class TextBox;
+class TickSource;
+
+// The game's one working window: the block, the arrows, the inspector, the clock, the
+// buttons and the help corner. It shows what its Game says and passes the player's input on;
+// it owns the two sounds and plays them on the Game's signals.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A game on real timers with draws from the system clock.
+    explicit MainWindow(QWidget* parent = nullptr);
+    // A game, and the window's own timers, on `ticks`, which must outlive the window; shuffle
+    // draws from `draw`.
+    MainWindow(TickSource& ticks, tessaro::Game::Draw draw, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    tessaro::Game& game() const { return *m_game; }
+
+    // The load step: sounds, then the best-times file and the tenth best time.
+    void load();
+
+    // Marks on the faces (M): shown or hidden on every face of the block and the inspector.
+    // Nothing of the game changes with them.
+    void toggleMarks();
+    // Without keeping the choice: the program starts the main window with the welcome window's.
+    void showMarks(bool shown);
+    bool marksShown() const { return m_marksShown; }
+
+signals:
+    // The window was closed with its close box and has released its sounds.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(); // main_window_layout.cpp
+    void nameControls();  // main_window_accessibility.cpp
+    void connectGame();
+    void connectInput();
+
+    // What the game says, shown.
+    void showPhase(tessaro::Phase phase);
+    void showClock(int seconds);
+    void showShuffleMove(tessaro::TurnCommand command, int count);
+    void showTurn(tessaro::TurnCommand command);
+    void showSolutionStep(tessaro::TurnCommand command);
+    void showHint(tessaro::TurnCommand move, int movesToSolved);
+    void showResult(const QString& text, int appearance, const QColor& back, int borderStyle);
+    void setShuffleBarWidth(int twips);
+    // Any click or key of the player's stops the demonstration of a solution (M aside).
+    void watchForInterruptions(bool watching);
+
+    // Ctrl+N, Ctrl+P, Ctrl+Q and F1 (main_window_keys.cpp); false for any other key.
+    bool desktopKey(const QKeyEvent* event);
+    // M in the Keys and Best Times windows too, so it works whichever window is in front (the
+    // name entry keeps it: there it is a letter of the name).
+    void passMarksKeyOn(QWidget* window);
+    bool marksKeyPassedOn(QObject* watched, QEvent* event);
+
+    void toggleMute();
+
+    // The window's own timers (the sound's) run on the game's clock.
+    TickSource& m_ticks;
+    std::unique_ptr<tessaro::Game> m_game;
+
+    PictureBox* m_paper = nullptr;
+    std::unique_ptr<BlockView> m_block;
+    std::unique_ptr<CubeInspector> m_inspector;
+    ArrowPad* m_arrows = nullptr;
+    QLabel* m_clockCaption = nullptr;
+    TextBox* m_clock = nullptr;
+    TextBox* m_result = nullptr;
+    PictureBox* m_shuffleBar = nullptr;
+    CommandButton *m_newGameButton = nullptr, *m_practiceButton = nullptr, *m_startButton = nullptr;
+    CommandButton *m_quitButton = nullptr, *m_muteButton = nullptr, *m_bestTimesButton = nullptr;
+    CommandButton *m_helpButton = nullptr, *m_readmeButton = nullptr, *m_keysButton = nullptr;
+    CommandButton* m_closeReadButton = nullptr;
+    HelpCorner* m_helpCorner = nullptr;
+    BestTimesWindows* m_bestTimes = nullptr;
+    SoundEffects* m_sounds = nullptr;
+    std::vector<QPointer<QWidget>> m_windowsPassingMarks;
+    bool m_marksShown = false;
+};

@@ -1,0 +1,49 @@
+// M puts a mark on every face colour of the block and the inspector, and takes them away again.
+#include "shell/main_window.h"
+
+#include "controls/picture_box.h"
+#include "shell/marks_switch.h"
+#include "view/block_view.h"
+#include "view/cube_inspector.h"
+
+#include <QKeyEvent>
+
+void MainWindow::toggleMarks()
+{
+    showMarks(!m_marksShown);
+    marks_switch::keep(m_marksShown);
+}
+
+void MainWindow::showMarks(bool shown)
+{
+    if (shown == m_marksShown)
+        return;
+    m_marksShown = shown;
+    // Each box shows its picture again at once, marked or plain.
+    for (PictureBox* box : m_block->boxes())
+        box->setMarksShown(shown);
+    for (PictureBox* box : m_inspector->boxes())
+        box->setMarksShown(shown);
+}
+
+void MainWindow::passMarksKeyOn(QWidget* window)
+{
+    std::erase(m_windowsPassingMarks, nullptr);
+    m_windowsPassingMarks.push_back(window);
+    window->installEventFilter(this);
+}
+
+bool MainWindow::marksKeyPassedOn(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    if (std::none_of(m_windowsPassingMarks.begin(), m_windowsPassingMarks.end(),
+                     [watched](const QPointer<QWidget>& w) { return w == watched; }))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!marks_switch::isKey(key))
+        return false;
+    if (!key->isAutoRepeat())
+        toggleMarks();
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class SoundDevice;
+class Ticker;
+class TickSource;
+
+// The game's two sounds and the mute switch: the turn sound, and the shuffle's rattle that
+// starts again every 2.5 s while the shuffle lasts. Muting closes both devices; the game
+// keeps sending its commands, which a closed device ignores.
+class SoundEffects : public QObject {
+    Q_OBJECT
+public:
+    SoundEffects(TickSource& ticks, QObject* parent);
+    ~SoundEffects() override;
+
+    void open();
+    void release();
+
+    // A press on an arrow ended: the turn sound goes back to its start, silent.
+    void rewindTurn();
+    void playTurn();
+    // The shuffle began: its rattle is heard from the first repeat on.
+    void startShuffleSound();
+    void endShuffleSounds();
+
+    void toggleMute();
+    bool muted() const { return m_muted; }
+
+private:
+    void restartShuffleSound();
+
+    // Children, so that whoever looks at the window finds its devices.
+    SoundDevice* m_turn;
+    SoundDevice* m_shuffle;
+    std::unique_ptr<Ticker> m_repeatShuffle;
+    bool m_muted = false;
+    bool m_shuffling = false;
+};

@@ -1,0 +1,292 @@
+// The game in progress without a window: phases, the shuffle, the clock, the solve and the
+// practice hints, driven by a clock of the test's own.
+#include "tests/manual_clock.h"
+
+#include "game/game.h"
+#include "game/shuffle_moves.h"
+#include "model/solver.h"
+#include "scores/program_wide.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tessaro;
+
+namespace {
+
+// Draws that pick moves 1, 4, 2, 5, 3, 6, ... over and over.
+Game::Draw cyclingDraws()
+{
+    return [n = 0]() mutable { return float((n++ * 3) % 6) / 6.0f + 0.01f; };
+}
+
+// The block the draws of cyclingDraws() shuffle into.
+Board shuffledByCyclingDraws()
+{
+    Game::Draw draw = cyclingDraws();
+    Board board;
+    board.reset();
+    for (int i = 0; i < ShuffleLength; ++i) {
+        const int k = shuffleChoice(draw());
+        board.apply(i % 2 == 0 ? rowShuffleMove(k) : columnShuffleMove(k));
+    }
+    return board;
+}
+
+struct Fixture {
+    ManualClock clock;
+    Game game{clock, cyclingDraws()};
+
+    void shuffle()
+    {
+        game.newGame();
+        game.start();
+        clock.advance(700 * ShuffleLength);
+    }
+    // Every move of a shortest solution but the last; that one is returned.
+    TurnCommand turnToOneMoveFromSolved()
+    {
+        std::vector<TurnCommand> moves = Solver::solveOptimally(game.board());
+        for (size_t i = 0; i + 1 < moves.size(); ++i)
+            game.turn(moves[i]);
+        return moves.back();
+    }
+};
+
+// What a listener hears, one line per signal.
+QStringList* heardBy(Game& game)
+{
+    auto* heard = new QStringList;
+    QObject::connect(&game, &QObject::destroyed, [heard] { delete heard; });
+    auto say = [heard](const QString& s) { *heard << s; };
+    QObject::connect(&game, &Game::phaseChanged, [say](Phase p) { say(QString("phase ") + nameOf(p)); });
+    QObject::connect(&game, &Game::boardReset, [say] { say("board reset"); });
+    QObject::connect(&game, &Game::turned, [say](TurnCommand c) { say("turned " + QString(nameOf(c).data())); });
+    QObject::connect(&game, &Game::solutionStep, [say](TurnCommand c) { say("step " + QString(nameOf(c).data())); });
+    QObject::connect(&game, &Game::solutionPlayingChanged, [say](bool on) { say(on ? "demo on" : "demo off"); });
+    QObject::connect(&game, &Game::shuffled, [say](TurnCommand c, int n) {
+        say(QString("shuffled %1 %2").arg(nameOf(c).data()).arg(n));
+    });
+    QObject::connect(&game, &Game::clockChanged, [say](int s) { say(QString("clock %1").arg(s)); });
+    QObject::connect(&game, &Game::solved, [say](int s, int m, bool q) {
+        say(QString("solved %1 s %2 moves%3").arg(s).arg(m).arg(q ? " qualifies" : ""));
+    });
+    QObject::connect(&game, &Game::hintShown, [say](TurnCommand c, int left) {
+        say(QString("hint %1 (%2 left)").arg(nameOf(c).data()).arg(left));
+    });
+    QObject::connect(&game, &Game::hintCleared, [say](TurnCommand c) { say("hint cleared " + QString(nameOf(c).data())); });
+    return heard;
+}
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Solver::prepareTables(); }
+    void init() { TenthBestTime = 999; }
+
+    void aWholeTimedGame()
+    {
+        Fixture f;
+        QStringList& heard = *heardBy(f.game);
+        QCOMPARE(f.game.phase(), Phase::Idle);
+        f.game.newGame();
+        QCOMPARE(heard, QStringList({"board reset", "clock 0", "phase ready"}));
+        heard.clear();
+
+        f.game.start();
+        f.game.start(); // a second Start before the first move changes nothing
+        QCOMPARE(heard, QStringList({"phase shuffling"}));
+        heard.clear();
+        f.clock.advance(699);
+        QVERIFY(heard.isEmpty());
+        f.clock.advance(1);
+        QCOMPARE(heard, QStringList({"shuffled dn1 1"}));
+        f.clock.advance(700 * (ShuffleLength - 1));
+        QCOMPARE(heard.size(), ShuffleLength + 1);
+        QCOMPARE(heard[1], "shuffled rt1 2"); // rows and columns take turns
+        QCOMPARE(heard.last(), "phase playing");
+        QCOMPARE(f.game.board(), shuffledByCyclingDraws());
+        QCOMPARE(f.game.shuffleCount(), 0);
+        heard.clear();
+
+        // The clock: one second every 967 ms from the end of the shuffle.
+        f.clock.advance(966);
+        QVERIFY(heard.isEmpty());
+        f.clock.advance(1 + 967);
+        QCOMPARE(heard, QStringList({"clock 1", "clock 2"}));
+        heard.clear();
+
+        const TurnCommand last = f.turnToOneMoveFromSolved();
+        const int moves = f.game.moves() + 1;
+        heard.clear();
+        f.game.turn(last);
+        QCOMPARE(heard, QStringList({"turned " + QString(nameOf(last).data()), "phase solved",
+                                     QString("solved 2 s %1 moves qualifies").arg(moves)}));
+        heard.clear();
+        // Solved: the clock stands, the block still turns, and no second solve is told.
+        f.clock.advance(10000);
+        f.game.turn(partnerOf(last));
+        f.game.turn(last);
+        QCOMPARE(heard, QStringList({"turned " + QString(nameOf(partnerOf(last)).data()),
+                                     "turned " + QString(nameOf(last).data())}));
+        QCOMPARE(f.game.seconds(), 2);
+    }
+
+    void turnsAreRefusedOutsideAGame()
+    {
+        Fixture f;
+        QStringList& heard = *heardBy(f.game);
+        f.game.turn(TurnCommand::up1); // idle
+        f.game.newGame();
+        heard.clear();
+        f.game.turn(TurnCommand::up1); // ready
+        f.game.start();
+        f.clock.advance(700);
+        heard.clear();
+        f.game.turn(TurnCommand::up1); // shuffling
+        QVERIFY(heard.isEmpty());
+        QCOMPARE(f.game.moves(), 0);
+    }
+
+    void theTenthBestTimeDecidesTheNameEntry_data()
+    {
+        QTest::addColumn<int>("tenthBest");
+        QTest::addColumn<bool>("qualifies");
+        QTest::newRow("equal") << 3 << false;
+        QTest::newRow("one more") << 4 << true;
+    }
+    void theTenthBestTimeDecidesTheNameEntry()
+    {
+        QFETCH(int, tenthBest);
+        QFETCH(bool, qualifies);
+        TenthBestTime = std::int16_t(tenthBest);
+        Fixture f;
+        f.shuffle();
+        f.clock.advance(3 * 967);
+        QSignalSpy solved(&f.game, &Game::solved);
+        f.game.turn(f.turnToOneMoveFromSolved());
+        QCOMPARE(solved.size(), 1);
+        QCOMPARE(solved[0][0].toInt(), 3);
+        QCOMPARE(solved[0][2].toBool(), qualifies);
+    }
+
+    void theClockStopsAtItsLimit()
+    {
+        Fixture f;
+        f.shuffle();
+        QStringList& heard = *heardBy(f.game);
+        f.clock.advance(qint64(967) * 5999);
+        QCOMPARE(f.game.seconds(), 5999);
+        QCOMPARE(f.game.phase(), Phase::Playing);
+        heard.clear();
+        f.clock.advance(967);
+        QCOMPARE(heard, QStringList({"clock 6000", "phase out of time"}));
+        heard.clear();
+        f.clock.advance(100000);
+        f.game.turn(TurnCommand::up1);
+        QVERIFY(heard.isEmpty());
+    }
+
+    void newGameOrPracticeEndsWhatRuns_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("new game") << false << "ready";
+        QTest::newRow("practice") << true << "practice";
+    }
+    void newGameOrPracticeEndsWhatRuns()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QString, phase);
+        for (int during : {0, 1}) {
+            Fixture f;
+            f.game.newGame();
+            f.game.start();
+            f.clock.advance(700 * 3);
+            if (during == 1) {
+                f.clock.advance(700 * ShuffleLength + 967 * 5);
+                f.game.turn(TurnCommand::up1);
+            }
+            practice ? f.game.practice() : f.game.newGame();
+            QCOMPARE(QString(nameOf(f.game.phase())), phase);
+            QCOMPARE(f.game.seconds(), 0);
+            QCOMPARE(f.game.moves(), 0);
+            QCOMPARE(f.game.shuffleCount(), 0);
+            Board start;
+            start.reset();
+            QCOMPARE(f.game.board(), start);
+            QStringList& heard = *heardBy(f.game);
+            f.clock.advance(100000);
+            QVERIFY2(heard.isEmpty(), qPrintable(heard.join(", ")));
+        }
+    }
+
+    void practiceHasHintsAndNoSolvedTest()
+    {
+        Fixture f;
+        f.game.practice();
+        QStringList& heard = *heardBy(f.game);
+        f.game.turn(TurnCommand::up1);
+        f.game.turn(TurnCommand::up2);
+        f.game.showHint();
+        // Any pose counts as solved: the third row turned the same way is enough.
+        QCOMPARE(heard.mid(2), QStringList({"hint up3 (1 left)"}));
+        QCOMPARE(f.game.hint()->move, TurnCommand::up3);
+        heard.clear();
+        f.game.turn(TurnCommand::up3); // solved, and practice says nothing of it
+        QCOMPARE(heard, QStringList({"hint cleared up3", "turned up3"}));
+        QVERIFY(f.game.board().isSolved());
+        QVERIFY(!f.game.hint());
+        heard.clear();
+        f.game.showHint(); // nothing left to hint
+        QVERIFY(heard.isEmpty());
+
+        // No hints in a timed game.
+        f.shuffle();
+        heard.clear();
+        f.game.showHint();
+        f.game.playSolution();
+        QVERIFY(heard.isEmpty());
+    }
+
+    void theDemonstrationPlaysTheSolutionAndStops()
+    {
+        Fixture f;
+        f.game.practice();
+        for (TurnCommand c : {TurnCommand::up1, TurnCommand::rt2, TurnCommand::dn3})
+            f.game.turn(c);
+        QStringList expected = {"demo on"};
+        for (TurnCommand c : Solver::solveOptimally(f.game.board()))
+            expected << "step " + QString(nameOf(c).data()) << "turned " + QString(nameOf(c).data());
+        expected << "demo off";
+        QStringList& heard = *heardBy(f.game);
+        f.game.playSolution();
+        f.game.playSolution(); // already playing
+        QCOMPARE(heard, QStringList({"demo on"}));
+        f.clock.advance(699);
+        QCOMPARE(heard.size(), 1);
+        f.clock.advance(700 * 10);
+        QCOMPARE(heard, expected);
+        QVERIFY(f.game.board().isSolved());
+
+        // Stopped half-way, by the player or by New Game.
+        for (bool byNewGame : {false, true}) {
+            f.game.practice();
+            f.game.turn(TurnCommand::up1);
+            f.game.turn(TurnCommand::lft1);
+            f.game.playSolution();
+            f.clock.advance(700);
+            heard.clear();
+            byNewGame ? f.game.newGame() : f.game.stopSolution();
+            QCOMPARE(heard.first(), "demo off");
+            QVERIFY(!f.game.solutionPlaying());
+            f.clock.advance(700 * 5);
+            QVERIFY(!heard.join(',').contains("turned"));
+        }
+    }
+};
+
+QTEST_MAIN(TestGame)
+#include "test_game.moc"

@@ -1,0 +1,39 @@
+#include "view/block_view.h"
+
+#include "controls/picture_box.h"
+#include "view/picture_names.h"
+#include "view/spoken.h"
+
+using namespace tessaro;
+
+BlockView::BlockView(const std::array<PictureBox*, BlockBoxCount>& boxes)
+    : m_boxes(boxes)
+{
+}
+
+PictureBox* BlockView::front(CubePlace place) const
+{
+    return box(static_cast<BlockBox>((place.row - 1) * 3 + place.column - 1));
+}
+
+void BlockView::showStartPose()
+{
+    Board start;
+    start.reset();
+    for (BlockBox b : StartPoseLoadOrder)
+        show(start, b);
+}
+
+void BlockView::refresh(const Board& board, TurnCommand command)
+{
+    for (BlockBox b : boxesChangedBy(command))
+        show(board, b);
+}
+
+void BlockView::show(const Board& board, BlockBox b)
+{
+    box(b)->loadPicture(QString::fromStdString(blockPictureName(board, b)));
+    const int n = static_cast<int>(b);
+    if (n < 9)
+        describe(box(b), spokenText(cubeDescription(board, Board::Places[size_t(n)])));
+}
