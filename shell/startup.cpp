@@ -44,6 +44,7 @@ void Startup::continueToGame()
 {
     if (!m_game) {
         m_game = m_ticks ? new MainWindow(*m_ticks, m_draw) : new MainWindow;
+        emit mainWindowMade(m_game);
         // The marks as the player has them on the welcome window, read from their settings there.
         m_game->showMarks(m_welcome->marksShown());
         m_game->load();

@@ -27,6 +27,8 @@ public:
     MainWindow* mainWindow() const;
 
 signals:
+    // The main window was made, before its load step: whoever listens to the game starts here.
+    void mainWindowMade(MainWindow* window);
     // The main window was closed; every window is gone and the program should end.
     void finished();
 

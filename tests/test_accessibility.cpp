@@ -46,11 +46,17 @@ QStringList unnamed(QAccessibleInterface* root, QStringList* fillers)
     return problems;
 }
 
-QStringList cubeDescriptions(Thegame& g)
+PictureBox* front(const GameWindow& g, const CubePlace& p) { return g.box(QStringLiteral("c%1%2").arg(p.row).arg(p.column)); }
+PictureBox* inspectorBox(const GameWindow& g, InspectorBox b)
+{
+    return g.box(QString::fromLatin1(placeOf(b).name.data(), qsizetype(placeOf(b).name.size())));
+}
+
+QStringList cubeDescriptions(const GameWindow& g)
 {
     QStringList out;
     for (const CubePlace& p : Board::Places)
-        out << descriptionOf(g.frontFace(p));
+        out << descriptionOf(front(g, p));
     return out;
 }
 
@@ -77,28 +83,30 @@ class TestAccessibility : public QObject {
 private slots:
     void everyControlOfTheMainWindowIsNamed()
     {
-        Thegame g;
-        showWindow(g);
-        g.readBox(); // made on first use; named as well
+        GameWindow g;
+        showWindow(g.window);
+        // The read-me text is made on first use: opened, it is named as well.
+        g.button("help")->click();
+        g.button("readme")->click();
         QStringList fillers;
-        QCOMPARE(unnamed(accessible(&g), &fillers).join(' '), QString());
+        QCOMPARE(unnamed(accessible(&g.window), &fillers).join(' '), QString());
         fillers.sort();
         QCOMPARE(fillers, (QStringList{"backgame", "shadhorizon", "shadvertical"}));
-        QCOMPARE(accessible(&g)->role(), QAccessible::Window);
+        QCOMPARE(accessible(&g.window)->role(), QAccessible::Window);
 
         // In a player's words: buttons their captions, the key picture its window's title.
-        const std::pair<QWidget*, QString> names[] = {
-            {g.newgame, "New Game"}, {g.mutebuton, "Mute"}, {g.step, "Keys"},     {g.read, "Read me"},
-            {g.time, "Time"},        {g.up1, "Row 1 up"},   {g.rt3, "Column 3 right"},
-            {g.c23, "Cube in row 2, column 3"},              {g.demo21, "Inspected cube"}};
+        const std::pair<const char*, QString> names[] = {
+            {"newgame", "New Game"}, {"mutebuton", "Mute"}, {"step", "Keys"},     {"read", "Read me"},
+            {"time", "Time"},        {"up1", "Row 1 up"},   {"rt3", "Column 3 right"},
+            {"c23", "Cube in row 2, column 3"},              {"demo21", "Inspected cube"}};
         for (const auto& [control, name] : names)
-            QCOMPARE(nameOf(control), name);
+            QCOMPARE(nameOf(named(&g.window, control)), name);
         for (TurnCommand c : AllTurnCommands)
             QCOMPARE(accessible(g.arrow(c))->role(), QAccessible::Button);
         for (const CubePlace& p : Board::Places)
-            QCOMPARE(accessible(g.frontFace(p))->role(), QAccessible::Button);
-        QCOMPARE(accessible(g.xc14)->role(), QAccessible::Graphic);
-        QCOMPARE(accessible(g.demobkarrow)->role(), QAccessible::Graphic);
+            QCOMPARE(accessible(front(g, p))->role(), QAccessible::Button);
+        QCOMPARE(accessible(g.box("xc14"))->role(), QAccessible::Graphic);
+        QCOMPARE(accessible(g.box("demobkarrow"))->role(), QAccessible::Graphic);
     }
 
     void everyControlOfTheSmallWindowsIsNamed()
@@ -110,63 +118,74 @@ private slots:
             InTemporaryFolder() { QDir::setCurrent(dir.path()); }
             ~InTemporaryFolder() { QDir::setCurrent(gameDir); }
         } folder;
-        Thegame g;
-        g.OpenNameEntry();
-        g.besttClick();
-        g.stepClick();
-        for (QWidget* w : std::initializer_list<QWidget*>{g.congratWindow, g.besttimeWindow, g.keysWindow}) {
+        const std::int16_t tenth = TenthBestTime;
+        TenthBestTime = 999; // the solve opens the name entry
+        GameWindow g;
+        solveIn(g, 1);
+        TenthBestTime = tenth;
+        g.button("bestt")->click();
+        g.button("help")->click();
+        g.button("step")->click();
+        auto* nameEntry = loadedWindow<NameEntryWindow>("congrat");
+        auto* bestTimes = loadedWindow<BestTimesWindow>("besttime");
+        auto* keys = loadedWindow<KeysWindow>("stepyshow");
+        QVERIFY(nameEntry && bestTimes && keys);
+        for (QWidget* w : std::initializer_list<QWidget*>{nameEntry, bestTimes, keys}) {
             QStringList fillers;
             QCOMPARE(unnamed(accessible(w), &fillers).join(' '), QString());
             QCOMPARE(fillers.join(' '), QString());
             QCOMPARE(accessible(w)->role(), QAccessible::Window);
         }
-        QCOMPARE(nameOf(g.congratWindow->bestrecord), QString("Your name"));
-        QCOMPARE(nameOf(g.besttimeWindow->Text[0]), QString("Place 1, name"));
-        QCOMPARE(nameOf(g.besttimeWindow->Text[19]), QString("Place 10, time"));
+        QCOMPARE(nameOf(nameEntry->bestrecord), QString("Your name"));
+        QCOMPARE(nameOf(bestTimes->Text[0]), QString("Place 1, name"));
+        QCOMPARE(nameOf(bestTimes->Text[19]), QString("Place 10, time"));
     }
 
     // The nine front faces say what they show after New Game, every shuffle move and every
     // turn, whether by key, click or a screen reader's press.
     void cubesFollowEveryTurnAndShuffleMove()
     {
-        Thegame g;
-        showWindow(g);
+        GameWindow g;
+        showWindow(g.window);
         QCOMPARE(cubeDescriptions(g), QStringList(9, QString())); // no colours before a game
-        g.newgameClick();
-        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
-        QCOMPARE(descriptionOf(g.c13), QString("front magenta, top yellow, right light cyan"));
-        g.StartClick();
+        g.button("newgame")->click();
+        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
+        QCOMPARE(descriptionOf(g.box("c13")), QString("front magenta, top yellow, right light cyan"));
+        g.button("Start")->click();
         for (int i = 0; i < ShuffleLength; ++i) {
-            fireShuffleTick(g);
-            QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
+            g.clock.advance(700);
+            QCOMPARE(g.game().shuffleCount(), i + 1 < ShuffleLength ? i + 1 : 0);
+            QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
         }
-        QTest::keyClick(&g, Qt::Key(keyForCommand(TurnCommand::up1)));
-        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
-        clickOn(g.lft3);
-        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
-        press(g.dn2);
-        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
-        g.practiceClick();
-        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.state().board));
+        QCOMPARE(g.game().phase(), Phase::Playing);
+        QTest::keyClick(&g.window, Qt::Key(keyForCommand(TurnCommand::up1)));
+        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
+        clickOn(g.arrow(TurnCommand::lft3));
+        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
+        press(g.arrow(TurnCommand::dn2));
+        QCOMPARE(g.game().moves(), 3);
+        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
+        g.button("practice")->click();
+        QCOMPARE(cubeDescriptions(g), expectedDescriptions(g.game().board()));
     }
 
     // The inspector says the colours it shows: the cube as it was when clicked, until a turn.
     void inspectorSaysWhatItShows()
     {
-        Thegame g;
-        showWindow(g);
-        g.practiceClick();
-        press(g.up1);
-        press(g.c12); // a screen reader's press on a cube inspects it
-        const CubeOrientation pose = g.state().board.at(1, 2);
+        GameWindow g;
+        showWindow(g.window);
+        g.button("practice")->click();
+        press(g.arrow(TurnCommand::up1));
+        press(g.box("c12")); // a screen reader's press on a cube inspects it
+        const CubeOrientation pose = g.game().board().at(1, 2);
         for (int i = 0; i < InspectorBoxCount; ++i)
-            QCOMPARE(descriptionOf(g.inspectorBox(InspectorBox(i))),
+            QCOMPARE(descriptionOf(inspectorBox(g, InspectorBox(i))),
                      QString::fromStdString(spoken(inspectorDescription(InspectorBox(i), pose))));
-        QCOMPARE(descriptionOf(g.demo21),
+        QCOMPARE(descriptionOf(g.box("demo21")),
                  QString("front light green, back yellow, top magenta, bottom red, left blue, right light cyan"));
-        press(g.rt1);
+        press(g.arrow(TurnCommand::rt1));
         for (int i = 0; i < InspectorBoxCount; ++i)
-            QCOMPARE(descriptionOf(g.inspectorBox(InspectorBox(i))), QString());
+            QCOMPARE(descriptionOf(inspectorBox(g, InspectorBox(i))), QString());
     }
 
     // A screen reader's press on an arrow is a click: the same loads and board; nothing while
@@ -183,17 +202,19 @@ private slots:
         QStringList loads[2];
         Board boards[2];
         for (int byReader = 0; byReader < 2; ++byReader) {
-            Thegame g;
-            showWindow(g);
-            enabled ? g.practiceClick() : g.newgameClick();
+            GameWindow g;
+            showWindow(g.window);
+            g.button(enabled ? "practice" : "newgame")->click();
+            PictureBox* lft2 = g.arrow(TurnCommand::lft2);
             LoadLog log;
             if (byReader)
-                press(g.lft2);
+                press(lft2);
             else
-                clickOn(g.lft2);
+                clickOn(lft2);
             loads[byReader] = log.take();
-            boards[byReader] = g.state().board;
-            QCOMPARE(g.lft2->appearance(), 0);
+            boards[byReader] = g.game().board();
+            QCOMPARE(g.game().moves(), enabled ? 1 : 0);
+            QCOMPARE(lft2->appearance(), 0);
         }
         QCOMPARE(loads[1], loads[0]);
         QVERIFY(boards[1] == boards[0]);
@@ -203,38 +224,40 @@ private slots:
     // Like any click of the player's, a press stops the demonstration solve.
     void aPressStopsTheDemo()
     {
-        Thegame g;
-        showWindow(g);
-        g.practiceClick();
-        press(g.up1);
-        press(g.lft3);
-        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QTRY_VERIFY(g.demoSolveRunning());
-        press(g.c22);
-        QVERIFY(!g.demoSolveRunning());
+        GameWindow g;
+        showWindow(g.window);
+        g.button("practice")->click();
+        press(g.arrow(TurnCommand::up1));
+        press(g.arrow(TurnCommand::lft3));
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QTRY_VERIFY(g.game().solutionPlaying());
+        press(g.box("c22"));
+        QVERIFY(!g.game().solutionPlaying());
     }
 
     void clockAndResultReadAsShown()
     {
-        const int tenth = TenthBestTime;
+        const std::int16_t tenth = TenthBestTime;
         TenthBestTime = 0; // no name entry
-        Thegame g;
-        playUntilShuffled(g);
-        g.counterTick();
-        QCOMPARE(nameOf(g.time), QString("Time"));
-        QCOMPARE(accessible(g.time)->text(QAccessible::Value), QString::fromStdString(clockText(1)));
-        QCOMPARE(nameOf(g.result), QString("Result"));
-        for (const CubePlace& p : Board::Places)
-            g.stateForTest().board.set(p, p.row == 2 ? 13 : 1);
-        press(g.up2);
-        QCOMPARE(nameOf(g.result), QString("Well done"));
-        QCOMPARE(accessible(g.result)->text(QAccessible::Value), QString("Well done"));
+        GameWindow g;
+        showWindow(g.window);
+        g.playUntilShuffled();
+        g.clock.advance(967);
+        TextBox* time = g.textBox("time");
+        TextBox* result = g.textBox("result");
+        QCOMPARE(nameOf(time), QString("Time"));
+        QCOMPARE(accessible(time)->text(QAccessible::Value), QString::fromStdString(clockText(1)));
+        QCOMPARE(nameOf(result), QString("Result"));
+        press(g.arrow(g.turnToOneMoveFromSolved()));
+        QCOMPARE(g.game().phase(), Phase::Solved);
+        QCOMPARE(nameOf(result), QString("Well done"));
+        QCOMPARE(accessible(result)->text(QAccessible::Value), QString("Well done"));
         TenthBestTime = tenth;
     }
 
     void theKeysSlideReadsAsItsShownTexts()
     {
-        stepyshow w;
+        KeysWindow w;
         QCOMPARE(nameOf(w.keyyshow), QString("Keys"));
         QCOMPARE(descriptionOf(w.keyyshow), QString());
         w.keyyshow->advance();

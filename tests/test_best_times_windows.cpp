@@ -1,5 +1,6 @@
-// The name-entry and Best Times windows driven through the main window's hooks, each test
-// in a fresh working folder of its own.
+// The name-entry and Best Times windows as the main window opens them: Best Times from its
+// button, the name entry after a fast solve. Each test keeps the best times in a fresh working
+// folder of its own.
 #include "stderr_capture.h"
 #include "tiny_disk.h"
 #include "window_fixture.h"
@@ -38,11 +39,11 @@ public:
         QFile f(m_dir.filePath("bestscores"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // New Game draws the start pose from the game folder's pictures.
-    void newGame(Thegame& g) const
+    // The block is drawn from the game folder's pictures.
+    void play(const std::function<void()>& moves) const
     {
         QDir::setCurrent(m_gameDir);
-        g.newgameClick();
+        moves();
         QDir::setCurrent(m_dir.path());
     }
 
@@ -51,7 +52,17 @@ private:
     QTemporaryDir m_dir;
 };
 
-QStringList rows(const besttime* w)
+NameEntryWindow* nameEntry()
+{
+    return loadedWindow<NameEntryWindow>("congrat");
+}
+
+BestTimesWindow* bestTimes()
+{
+    return loadedWindow<BestTimesWindow>("besttime");
+}
+
+QStringList rows(const BestTimesWindow* w)
 {
     QStringList list;
     for (int k = 0; k < 10; ++k)
@@ -74,18 +85,22 @@ void disposeOfClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void typeName(Thegame& g, const QString& name)
+void typeName(const QString& name)
 {
-    TextBox* box = g.congratWindow->bestrecord;
+    NameEntryWindow* entry = nameEntry();
+    QVERIFY2(entry, "no name entry is open");
+    TextBox* box = entry->bestrecord;
     box->clear();
     for (QChar c : name)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void pressOk(Thegame& g)
+void pressOk()
 {
-    QVERIFY(QTest::qWaitForWindowExposed(g.congratWindow));
-    clickOn(g.congratWindow->okrecord);
+    NameEntryWindow* entry = nameEntry();
+    QVERIFY2(entry, "no name entry is open");
+    QVERIFY(QTest::qWaitForWindowExposed(entry));
+    clickOn(entry->okrecord);
 }
 
 } // namespace
@@ -99,9 +114,10 @@ private slots:
     void nameEntryLooksAsDesigned()
     {
         InFreshFolder folder;
-        Thegame g;
-        g.OpenNameEntry();
-        congrat* w = g.congratWindow;
+        GameWindow g;
+        TenthBestTime = 999;
+        folder.play([&] { solveIn(g, 30); });
+        NameEntryWindow* w = nameEntry();
         QVERIFY(isShown(w));
         QCOMPARE(w->windowTitle(), QString("Congratulations"));
         QCOMPARE(w->size(), QSize(272, 157));
@@ -127,9 +143,9 @@ private slots:
     void bestTimesLooksAsDesigned()
     {
         InFreshFolder folder;
-        Thegame g;
-        g.besttClick();
-        besttime* w = g.besttimeWindow;
+        GameWindow g;
+        g.button("bestt")->click();
+        BestTimesWindow* w = bestTimes();
         QVERIFY(isShown(w));
         QCOMPARE(w->windowTitle(), QString("Best Times"));
         QCOMPARE(w->size(), QSize(325, 315));
@@ -157,32 +173,32 @@ private slots:
     void okStoresTheNameAndShowsTheTableAfresh()
     {
         InFreshFolder folder;
-        Thegame g;
-        g.LoadBestTimes();
+        GameWindow g;
+        g.window.load();
         QCOMPARE(folder.bytes().size(), 260);
         QCOMPARE(TenthBestTime, std::int16_t(999));
 
-        g.besttClick();
-        QPointer<besttime> before = g.besttimeWindow;
+        g.button("bestt")->click();
+        QPointer<BestTimesWindow> before = bestTimes();
         QCOMPARE(rows(before), placeholderRows());
-        before->okscoresClick();
+        before->okscores->click();
         QVERIFY(!before->isVisible());
 
-        g.stateForTest().elapsedSeconds = 83;
-        g.OpenNameEntry();
-        typeName(g, QString::fromUtf8("Zoë"));
-        pressOk(g);
+        folder.play([&] { solveIn(g, 83); });
+        typeName(QString::fromUtf8("Zoë"));
+        pressOk();
 
-        QVERIFY(g.congratWindow); // hidden, still loaded
-        QVERIFY(!g.congratWindow->isVisible());
-        QVERIFY(!g.congratWindow->isEnabled());
-        QVERIFY(isShown(g.besttimeWindow));
-        QVERIFY(g.besttimeWindow != before.data());
-        disposeOfClosedWindows();
+        NameEntryWindow* entry = nameEntry();
+        QVERIFY(entry); // hidden, still loaded
+        QVERIFY(!entry->isVisible());
+        QVERIFY(!entry->isEnabled());
+        QVERIFY(!before || !before->isVisible());
+        BestTimesWindow* table = bestTimes();
+        QVERIFY(isShown(table));
         QVERIFY(before.isNull());
         QStringList expected = placeholderRows();
         expected[0] = QString::fromUtf8("Zoë                 | 83 Seconds");
-        QCOMPARE(rows(g.besttimeWindow), expected);
+        QCOMPARE(rows(table), expected);
         QCOMPARE(folder.bytes().left(26), QByteArray("\x17\x00Zo\xeb                  83\x00", 26));
         QCOMPARE(TenthBestTime, std::int16_t(999));
     }
@@ -190,22 +206,21 @@ private slots:
     void theTimeStoredIsTheQualifyingGamesEvenAfterNewGame()
     {
         InFreshFolder folder;
-        Thegame g;
-        g.LoadBestTimes();
-        g.stateForTest().elapsedSeconds = 83;
-        g.OpenNameEntry();
-        typeName(g, "Ann");
-        folder.newGame(g);
-        QCOMPARE(g.state().elapsedSeconds, std::int16_t(0));
-        pressOk(g);
-        QCOMPARE(rows(g.besttimeWindow)[0], QString("Ann                 | 83 Seconds"));
+        GameWindow g;
+        g.window.load();
+        folder.play([&] { solveIn(g, 83); });
+        typeName("Ann");
+        folder.play([&] { g.button("newgame")->click(); });
+        QCOMPARE(g.game().seconds(), 0);
+        QCOMPARE(g.clockText(), QString(" 00: 00"));
+        pressOk();
+        QCOMPARE(rows(bestTimes())[0], QString("Ann                 | 83 Seconds"));
 
         // A second fast game in the same run finds the name still in the box.
-        g.stateForTest().elapsedSeconds = 40;
-        g.OpenNameEntry();
-        QCOMPARE(g.congratWindow->bestrecord->text(), QString("Ann"));
-        pressOk(g);
-        QCOMPARE(rows(g.besttimeWindow).mid(0, 2),
+        folder.play([&] { solveIn(g, 40); });
+        QCOMPARE(nameEntry()->bestrecord->text(), QString("Ann"));
+        pressOk();
+        QCOMPARE(rows(bestTimes()).mid(0, 2),
                  (QStringList{"Ann                 | 40 Seconds", "Ann                 | 83 Seconds"}));
     }
 
@@ -214,35 +229,35 @@ private slots:
         InFreshFolder folder;
         for (int i = 1; i <= 10; ++i)
             InsertBestTime("P" + std::to_string(i), std::int16_t(100 + i));
-        Thegame g;
-        g.LoadBestTimes();
+        GameWindow g;
+        g.window.load();
         QCOMPARE(TenthBestTime, std::int16_t(110));
-        showWindow(g);
-        clickOn(g.bestt);
-        QPointer<besttime> table = g.besttimeWindow;
+        showWindow(g.window);
+        clickOn(g.button("bestt"));
+        QPointer<BestTimesWindow> table = bestTimes();
         QVERIFY(isShown(table));
         QCOMPARE(rows(table)[9], QString("P10                 | 110 Seconds"));
 
         QVERIFY(QTest::qWaitForWindowExposed(table));
         clickOn(table->resetscore);
-        QVERIFY(g.besttimeWindow.isNull());
         QVERIFY(!table || !table->isVisible());
+        QVERIFY(!bestTimes());
         QCOMPARE(TenthBestTime, std::int16_t(999));
         QCOMPARE(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10));
 
-        clickOn(g.bestt);
-        QVERIFY(isShown(g.besttimeWindow));
-        QCOMPARE(rows(g.besttimeWindow), placeholderRows());
+        clickOn(g.button("bestt"));
+        QVERIFY(isShown(bestTimes()));
+        QCOMPARE(rows(bestTimes()), placeholderRows());
     }
 
     void okThenBestTimesShowsTheSameTableWithoutReadingAgain()
     {
         InFreshFolder folder;
         InsertBestTime("Ann", 50);
-        Thegame g;
-        g.LoadBestTimes();
-        g.besttClick();
-        QPointer<besttime> table = g.besttimeWindow;
+        GameWindow g;
+        g.window.load();
+        g.button("bestt")->click();
+        QPointer<BestTimesWindow> table = bestTimes();
         const QStringList shown = rows(table);
         QCOMPARE(shown[0], QString("Ann                 | 50 Seconds"));
         QVERIFY(QTest::qWaitForWindowExposed(table));
@@ -251,8 +266,8 @@ private slots:
         QVERIFY(!table->isEnabled());
 
         InsertBestTime("Behind its back", 1); // only the program's own windows change the file
-        g.besttClick();
-        QCOMPARE(g.besttimeWindow.data(), table.data());
+        g.button("bestt")->click();
+        QCOMPARE(bestTimes(), table.data());
         QVERIFY(isShown(table));
         QCOMPARE(rows(table), shown);
     }
@@ -270,35 +285,35 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         InFreshFolder folder;
-        Thegame g;
-        g.LoadBestTimes();
-        g.stateForTest().elapsedSeconds = 50;
-        g.OpenNameEntry();
-        typeName(g, typed);
-        QCOMPARE(g.congratWindow->bestrecord->text(), kept);
-        pressOk(g);
+        GameWindow g;
+        g.window.load();
+        folder.play([&] { solveIn(g, 50); });
+        typeName(typed);
+        QCOMPARE(nameEntry()->bestrecord->text(), kept);
+        pressOk();
         const QString name = kept.leftJustified(20, ' ');
-        QCOMPARE(rows(g.besttimeWindow)[0], name + "| 50 Seconds");
+        QCOMPARE(rows(bestTimes())[0], name + "| 50 Seconds");
         QCOMPARE(folder.bytes().mid(2, 23), name.toLatin1() + " 50");
     }
 
     void closeBoxLeavesTheTableAloneAndEmptiesTheName()
     {
         InFreshFolder folder;
-        Thegame g;
-        g.LoadBestTimes();
+        GameWindow g;
+        g.window.load();
         const QByteArray before = folder.bytes();
-        g.stateForTest().elapsedSeconds = 50;
-        g.OpenNameEntry();
-        typeName(g, "Ann");
-        QVERIFY(g.congratWindow->close());
-        QVERIFY(g.congratWindow.isNull());
+        folder.play([&] { solveIn(g, 50); });
+        typeName("Ann");
+        QPointer<NameEntryWindow> entry = nameEntry();
+        QVERIFY(entry->close());
+        QVERIFY(!entry || !entry->isVisible());
+        QVERIFY(!nameEntry());
         QCOMPARE(folder.bytes(), before);
-        QVERIFY(g.besttimeWindow.isNull());
+        QVERIFY(!bestTimes());
 
-        g.OpenNameEntry();
-        QVERIFY(isShown(g.congratWindow));
-        QCOMPARE(g.congratWindow->bestrecord->text(), QString());
+        folder.play([&] { solveIn(g, 50); });
+        QVERIFY(isShown(nameEntry()));
+        QCOMPARE(nameEntry()->bestrecord->text(), QString());
     }
 
     // A fast game's OK when the table cannot take the time: the name entry says why and stays,
@@ -328,8 +343,8 @@ private slots:
         QDir::setCurrent(disk.dirPath());
         const auto back = qScopeGuard([&] { QDir::setCurrent(gameDir); });
 
-        Thegame g;
-        g.LoadBestTimes();
+        GameWindow g;
+        g.window.load();
         QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
         QString table = disk.filePath("bestscores");
         if (trouble == "full disk") {
@@ -352,29 +367,32 @@ private slots:
         };
         const QByteArray before = tableBytes();
 
-        g.stateForTest().elapsedSeconds = 40;
-        g.OpenNameEntry();
-        typeName(g, "Bob");
-        const QString errors = stderrOf([&] { pressOk(g); });
+        // The block is drawn from the game folder's pictures.
+        QDir::setCurrent(gameDir);
+        solveIn(g, 40);
+        QDir::setCurrent(disk.dirPath());
+        typeName("Bob");
+        const QString errors = stderrOf([&] { pressOk(); });
         QStringList expected = placeholderRows();
         expected[0] = "Bob                 | 40 Seconds";
         expected[1] = "Ann                 | 50 Seconds";
         if (said.isEmpty()) {
             QCOMPARE(errors, QString());
-            QVERIFY(!isShown(g.congratWindow));
-            QCOMPARE(rows(g.besttimeWindow), expected);
+            QVERIFY(!isShown(nameEntry()));
+            QCOMPARE(rows(bestTimes()), expected);
             QVERIFY(QFileInfo(disk.filePath("bestscores")).isSymLink());
             QCOMPARE(tableBytes().left(26), QByteArray("\x17\x00" "Bob                  40\x00", 26));
             return;
         }
-        QVERIFY(isShown(g.congratWindow));
-        QCOMPARE(g.congratWindow->bestrecord->text(), QString("Bob"));
-        QVERIFY(g.congratWindow->notsaved->isVisible());
-        QCOMPARE(g.congratWindow->notsaved->text(), said);
+        NameEntryWindow* entry = nameEntry();
+        QVERIFY(isShown(entry));
+        QCOMPARE(entry->bestrecord->text(), QString("Bob"));
+        QVERIFY(entry->notsaved->isVisible());
+        QCOMPARE(entry->notsaved->text(), said);
         QCOMPARE(errors.count('\n'), 1);
         QVERIFY2(errors.startsWith("tessaro: cannot save the best times in " + disk.filePath("bestscores") + ": "),
                  qPrintable(errors));
-        QVERIFY(!isShown(g.besttimeWindow));
+        QVERIFY(!isShown(bestTimes()));
         QCOMPARE(tableBytes(), before);
         QCOMPARE(TenthBestTime, std::int16_t(999));
 
@@ -386,27 +404,28 @@ private slots:
             QVERIFY(QDir().rmdir(table));
         else
             return; // the disk stays read-only
-        QCOMPARE(stderrOf([&] { pressOk(g); }), QString());
-        QVERIFY(!isShown(g.congratWindow));
-        QVERIFY(!g.congratWindow->notsaved->isVisible());
+        QCOMPARE(stderrOf([&] { pressOk(); }), QString());
+        QVERIFY(!isShown(nameEntry()));
+        QVERIFY(!nameEntry()->notsaved->isVisible());
         if (trouble == "folder") { // the old table went with the folder's arrival
             expected.removeAt(1);
             expected << Underscores + "| 999 Seconds";
         }
-        QCOMPARE(rows(g.besttimeWindow), expected);
+        QCOMPARE(rows(bestTimes()), expected);
     }
 
     void windowsGoWithTheMainWindow()
     {
         InFreshFolder folder;
-        QPointer<congrat> entry;
-        QPointer<besttime> table;
+        QPointer<NameEntryWindow> entry;
+        QPointer<BestTimesWindow> table;
         {
-            Thegame g;
-            g.OpenNameEntry();
-            g.besttClick();
-            entry = g.congratWindow;
-            table = g.besttimeWindow;
+            GameWindow g;
+            TenthBestTime = 999;
+            folder.play([&] { solveIn(g, 30); });
+            g.button("bestt")->click();
+            entry = nameEntry();
+            table = bestTimes();
             QVERIFY(entry && table);
         }
         QVERIFY(entry.isNull());

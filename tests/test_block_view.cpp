@@ -13,10 +13,12 @@ const QStringList BlankLoads = {"demuparrow=dd0.bmp", "demobkarrow=drr0.bmp", "d
 const QStringList StartPoseInspect = {"demo21=df1.bmp", "demobkarrow=drr3.bmp", "demo2=dr6.bmp", "demortarrow=dl2.bmp",
                                       "demo11=du5.bmp", "demuparrow=dd4.bmp",   "demo12=dur56.bmp"};
 
-void enableArrows(Thegame& g)
+QStringList pictureNames(const GameWindow& g, const QStringList& boxes)
 {
-    for (TurnCommand c : AllTurnCommands)
-        g.arrow(c)->setEnabled(true);
+    QStringList names;
+    for (const QString& b : boxes)
+        names << g.box(b)->pictureName();
+    return names;
 }
 } // namespace
 
@@ -24,16 +26,24 @@ class TestBlockView : public QObject {
     Q_OBJECT
 private slots:
 
+    // New Game and Practice both put the block back in its start pose.
+    void startPoseLoadsSixteenBoxesInOrder_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::newRow("new game") << false;
+        QTest::newRow("practice") << true;
+    }
     void startPoseLoadsSixteenBoxesInOrder()
     {
-        Thegame g;
+        QFETCH(bool, practice);
+        GameWindow g;
         LoadLog log;
-        g.ShowStartPose();
+        practice ? g.game().practice() : g.game().newGame();
         QCOMPARE(log.take(), (QStringList{"c11=f1.bmp", "c12=f1.bmp", "c13=f1.bmp", "c21=f1.bmp", "c22=f1.bmp",
                                           "c23=f1.bmp", "c31=f1.bmp", "c32=f1.bmp", "c33=f1.bmp", "xc11=u5.bmp",
                                           "xc12=u55.bmp", "xc13=u55.bmp", "xc14=ur56.bmp", "xc24=r66.bmp",
                                           "xc34=r66.bmp", "xc44=r6.bmp"}));
-        QCOMPARE(g.xc44->pictureName(), QString("r6.bmp"));
+        QCOMPARE(g.box("xc44")->pictureName(), QString("r6.bmp"));
     }
 
     void aClickBlanksTurnsAndReloadsOnlyItsBoxes_data()
@@ -52,129 +62,134 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QStringList, reloads);
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        g.ShowStartPose();
-        g.stateForTest().practice = true;
-        enableArrows(g);
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice();
         LoadLog log;
         clickOn(g.arrow(*turnCommandNamed(command.toStdString())));
         QCOMPARE(log.take(), BlankLoads + reloads);
-        QCOMPARE(g.xc34->pictureName(), command == "lft3" ? QString("r33.bmp") : QString("r66.bmp"));
+        QCOMPARE(g.box("xc34")->pictureName(), command == "lft3" ? QString("r33.bmp") : QString("r66.bmp"));
+        QCOMPARE(g.game().moves(), 1);
     }
 
     void turningBackShowsTheStartPoseAgain()
     {
-        Thegame g;
-        g.stateForTest().board.reset();
-        g.ShowStartPose();
-        g.stateForTest().practice = true;
-        g.arrowClick(TurnCommand::up1);
-        g.arrowClick(TurnCommand::dn1);
-        const QStringList start = {"u5.bmp", "u55.bmp", "u55.bmp", "ur56.bmp", "f1.bmp", "f1.bmp", "f1.bmp"};
-        QCOMPARE((QStringList{g.xc11->pictureName(), g.xc12->pictureName(), g.xc13->pictureName(),
-                              g.xc14->pictureName(), g.c11->pictureName(), g.c12->pictureName(),
-                              g.c13->pictureName()}),
-                 start);
+        GameWindow g;
+        g.game().practice();
+        g.game().turn(TurnCommand::up1);
+        g.game().turn(TurnCommand::dn1);
+        QCOMPARE(pictureNames(g, {"xc11", "xc12", "xc13", "xc14", "c11", "c12", "c13"}),
+                 (QStringList{"u5.bmp", "u55.bmp", "u55.bmp", "ur56.bmp", "f1.bmp", "f1.bmp", "f1.bmp"}));
     }
 
     void hoverBordersFollowThePointer()
     {
-        Thegame g;
-        showWindow(g);
-        enableArrows(g);
-        moveOver(g.up1);
-        moveOver(g.lft2);
-        QCOMPARE(g.up1->borderStyle(), 1);
-        QCOMPARE(g.lft2->borderStyle(), 1);
-        QCOMPARE(g.dn1->borderStyle(), 0);
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice(); // the arrows on
+        PictureBox *up1 = g.arrow(TurnCommand::up1), *lft2 = g.arrow(TurnCommand::lft2);
+        PictureBox* rt3 = g.arrow(TurnCommand::rt3);
+        moveOver(up1);
+        moveOver(lft2);
+        QCOMPARE(up1->borderStyle(), 1);
+        QCOMPARE(lft2->borderStyle(), 1);
+        QCOMPARE(g.arrow(TurnCommand::dn1)->borderStyle(), 0);
         // The top strip, the inspector and the buttons leave the borders alone.
-        for (QWidget* w : std::initializer_list<QWidget*>{g.xc11, g.xc13, g.demo21, g.demo11, g.quit}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{g.box("xc11"), g.box("xc13"), g.box("demo21"),
+                                                          g.box("demo11"), g.button("quit")}) {
             moveOver(w);
-            QVERIFY2(g.up1->borderStyle() == 1 && g.lft2->borderStyle() == 1, qPrintable(w->objectName()));
+            QVERIFY2(up1->borderStyle() == 1 && lft2->borderStyle() == 1, qPrintable(w->objectName()));
         }
         // The background, a front face, the corner and the right strip clear them all.
-        for (QWidget* w : std::initializer_list<QWidget*>{g.backgame, g.c22, g.xc14, g.xc24, g.xc34, g.xc44}) {
-            moveOver(g.rt3);
-            QCOMPARE(g.rt3->borderStyle(), 1);
-            if (w == g.backgame)
-                QTest::mouseMove(g.windowHandle(), QPoint(700, 60)); // open background
+        PictureBox* backgame = g.box("backgame");
+        for (QWidget* w : std::initializer_list<QWidget*>{backgame, g.box("c22"), g.box("xc14"), g.box("xc24"),
+                                                          g.box("xc34"), g.box("xc44")}) {
+            moveOver(rt3);
+            QCOMPARE(rt3->borderStyle(), 1);
+            if (w == backgame)
+                QTest::mouseMove(g.window.windowHandle(), QPoint(700, 60)); // open background
             else
                 moveOver(w);
-            QVERIFY2(g.rt3->borderStyle() == 0, qPrintable(w->objectName()));
+            QVERIFY2(rt3->borderStyle() == 0, qPrintable(w->objectName()));
         }
     }
 
     void pressLooksThreeDimensionalUntilRelease()
     {
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        g.stateForTest().practice = true;
-        enableArrows(g);
-        pressOn(g.dn2);
-        QCOMPARE(g.dn2->appearance(), 1);
-        releaseAt(&g, centreOf(g.dn2));
-        QCOMPARE(g.dn2->appearance(), 0);
-        QCOMPARE(g.state().board.at(2, 1), CubeOrientation(13));
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice();
+        PictureBox* dn2 = g.arrow(TurnCommand::dn2);
+        pressOn(dn2);
+        QCOMPARE(dn2->appearance(), 1);
+        QCOMPARE(g.game().board().at(2, 1), CubeOrientation(1)); // the turn waits for the release
+        releaseAt(&g.window, centreOf(dn2));
+        QCOMPARE(dn2->appearance(), 0);
+        QCOMPARE(g.game().board().at(2, 1), CubeOrientation(13));
     }
 
     void aPressReleasedElsewhereTurnsNothing()
     {
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        enableArrows(g);
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice(); // a click would turn
+        PictureBox* up3 = g.arrow(TurnCommand::up3);
         LoadLog log;
-        pressOn(g.up3);
-        releaseAt(&g, QPoint(700, 60));
-        QCOMPARE(g.up3->appearance(), 0);
-        QCOMPARE(g.state().board.at(3, 1), CubeOrientation(1));
+        pressOn(up3);
+        releaseAt(&g.window, QPoint(700, 60));
+        QCOMPARE(up3->appearance(), 0);
+        QCOMPARE(g.game().board().at(3, 1), CubeOrientation(1));
+        QCOMPARE(g.game().moves(), 0);
         QVERIFY(log.take().isEmpty());
     }
 
     void aDisabledArrowIgnoresEverything()
     {
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        QVERIFY(!g.up1->isEnabled()); // arrows start disabled
+        GameWindow g;
+        showWindow(g.window);
+        PictureBox* up1 = g.arrow(TurnCommand::up1);
+        QVERIFY(!up1->isEnabled()); // arrows start disabled
+        g.game().newGame();
+        QVERIFY(!up1->isEnabled()); // and stay so until the shuffle is over
         LoadLog log;
-        moveOver(g.up1);
-        pressOn(g.up1);
-        QCOMPARE(g.up1->appearance(), 0);
-        releaseAt(&g, centreOf(g.up1));
-        QCOMPARE(g.up1->borderStyle(), 0);
-        QCOMPARE(g.state().board.at(1, 1), CubeOrientation(1));
+        moveOver(up1);
+        pressOn(up1);
+        QCOMPARE(up1->appearance(), 0);
+        releaseAt(&g.window, centreOf(up1));
+        QCOMPARE(up1->borderStyle(), 0);
+        QCOMPARE(g.game().board().at(1, 1), CubeOrientation(1));
         QVERIFY(log.take().isEmpty());
     }
 
     void inspectorShowsTheClickedCube()
     {
-        Thegame g;
-        showWindow(g);
+        GameWindow g;
+        showWindow(g.window);
         LoadLog log;
-        clickOn(g.c23); // no game yet: nothing
+        clickOn(g.box("c23")); // no game yet: nothing
         QVERIFY(log.take().isEmpty());
-        g.stateForTest().board.reset();
-        clickOn(g.c23);
+        g.game().practice();
+        log.take();
+        clickOn(g.box("c23"));
         QCOMPARE(log.take(), StartPoseInspect);
-        clickOn(g.c23);
+        clickOn(g.box("c23"));
         QCOMPARE(log.take(), StartPoseInspect);
-        g.stateForTest().board.set({1, 1}, 8);
-        clickOn(g.c11);
+        g.game().turn(TurnCommand::rt1);
+        g.game().turn(TurnCommand::up1);
+        QCOMPARE(g.game().board().at(1, 1), CubeOrientation(8));
+        log.take();
+        clickOn(g.box("c11"));
         QCOMPARE(log.take(), (QStringList{"demo21=df4.bmp", "demobkarrow=drr5.bmp", "demo2=dr1.bmp",
                                           "demortarrow=dl3.bmp", "demo11=du2.bmp", "demuparrow=dd6.bmp",
                                           "demo12=dur21.bmp"}));
         // Every turn blanks it, whichever line turns; the arrow boxes fit their pictures.
-        g.stateForTest().practice = true;
-        enableArrows(g);
-        clickOn(g.rt3);
+        clickOn(g.arrow(TurnCommand::rt3));
         QCOMPARE(log.take().mid(0, 7), BlankLoads);
-        for (PictureBox* a : {g.demortarrow, g.demuparrow, g.demobkarrow})
+        for (const char* name : {"demortarrow", "demuparrow", "demobkarrow"}) {
+            PictureBox* a = g.box(name);
             if (!a->picture().isNull())
                 QCOMPARE(a->size(), a->picture().size());
+        }
     }
 };
 

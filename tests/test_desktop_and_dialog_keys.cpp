@@ -6,9 +6,12 @@
 #include "controls/command_button.h"
 #include "controls/text_box.h"
 #include "scores/best_times_windows.h"
+#include "scores/program_wide.h"
+#include "shell/help_corner.h"
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -18,40 +21,47 @@ using namespace tessaro;
 
 namespace {
 
-// Where a row starts from, reached through the handlers of a player's clicks.
+// Where a row starts from, reached as a player reaches it.
 enum class Scene { Idle, NewGame, Shuffling, Practice, HelpOpen, ReadMeOpen, KeysOpen, NameEntry, BestTimes };
 
-void setUp(Thegame& g, Scene scene)
+NameEntryWindow* nameEntry(const GameWindow& g) { return named<BestTimesWindows>(&g.window, QString())->nameEntry(); }
+BestTimesWindow* bestTimes(const GameWindow& g) { return named<BestTimesWindows>(&g.window, QString())->bestTimes(); }
+KeysWindow* keysWindow(const GameWindow& g) { return named<HelpCorner>(&g.window, QString())->keysWindow(); }
+
+void setUp(GameWindow& g, Scene scene)
 {
     switch (scene) {
     case Scene::Idle: break;
-    case Scene::NewGame: g.newgameClick(); break;
+    case Scene::NewGame: g.button("newgame")->click(); break;
     case Scene::Shuffling:
-        g.shuffleDraw = [] { return 0.3f; };
-        g.newgameClick();
-        g.StartClick();
-        fireShuffleTick(g);
+        g.button("newgame")->click();
+        g.button("Start")->click();
+        g.clock.advance(700); // one shuffle move
+        QCOMPARE(g.game().phase(), Phase::Shuffling);
         break;
-    case Scene::Practice: g.practiceClick(); break;
-    case Scene::HelpOpen: g.helpClick(); break;
+    case Scene::Practice: g.button("practice")->click(); break;
+    case Scene::HelpOpen: g.button("help")->click(); break;
     case Scene::ReadMeOpen:
-        g.helpClick();
-        g.readmeClick();
+        g.button("help")->click();
+        g.button("readme")->click();
         break;
     case Scene::KeysOpen:
-        g.helpClick();
-        g.stepClick();
+        g.button("help")->click();
+        g.button("step")->click();
         break;
     case Scene::NameEntry:
-        g.stateForTest().elapsedSeconds = 42;
-        g.OpenNameEntry();
-        QTest::keyClicks(g.congratWindow->bestrecord, "Ada");
+        // A timed game solved in 42 s, under the tenth best time.
+        TenthBestTime = 100;
+        solveIn(g, 42);
+        QVERIFY(nameEntry(g));
+        QCOMPARE(nameEntry(g)->qualifyingSeconds, std::int16_t(42));
+        QTest::keyClicks(nameEntry(g)->bestrecord, "Ada");
         break;
-    case Scene::BestTimes: g.besttClick(); break;
+    case Scene::BestTimes: g.button("bestt")->click(); break;
     }
     // A window that opens takes the keyboard.
-    for (QWidget* w : {static_cast<QWidget*>(g.congratWindow), static_cast<QWidget*>(g.besttimeWindow),
-                       static_cast<QWidget*>(g.keysWindow)})
+    for (QWidget* w : {static_cast<QWidget*>(nameEntry(g)), static_cast<QWidget*>(bestTimes(g)),
+                       static_cast<QWidget*>(keysWindow(g))})
         if (w)
             QVERIFY(QTest::qWaitForWindowActive(w));
 }
@@ -66,23 +76,28 @@ void watch(Clicks& clicks, QPushButton* button)
     clicks.emplace_back(button->objectName(), std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
 }
 
-QStringList snapshot(Thegame& g, const Clicks& clicks)
+QStringList snapshot(GameWindow& g, const Clicks& clicks)
 {
-    const GameState& s = g.state();
+    const Game& game = g.game();
     QStringList out;
     QString poses;
-    for (CubeOrientation p : s.board.poses())
+    for (CubeOrientation p : game.board().poses())
         poses += QString::number(p) + ' ';
-    out << "board " + poses << QString("practice %1 solved %2 shuffling %3 clock %4")
-                                   .arg(s.practice).arg(s.solved).arg(s.shuffling).arg(s.elapsedSeconds);
-    for (CommandButton* b : g.findChildren<CommandButton*>())
-        out << QString("%1 %2 %3").arg(b->objectName()).arg(b->isEnabled()).arg(b->isVisibleTo(&g));
-    out << QString("read %1").arg(g.read && g.read->isVisibleTo(&g));
+    out << "board " + poses
+        << QString("%1 clock %2 '%3' moves %4 solution %5")
+               .arg(nameOf(game.phase()))
+               .arg(game.seconds())
+               .arg(g.clockText())
+               .arg(game.moves())
+               .arg(game.solutionPlaying());
+    for (CommandButton* b : g.window.findChildren<CommandButton*>())
+        out << QString("%1 %2 %3").arg(b->objectName()).arg(b->isEnabled()).arg(b->isVisibleTo(&g.window));
+    auto* read = g.window.findChild<QPlainTextEdit*>("read");
+    out << QString("read %1").arg(read && read->isVisibleTo(&g.window));
     auto window = [](const char* name, QWidget* w) {
         return QString("%1 %2").arg(name, !w ? "unloaded" : w->isVisible() ? "shown" : "hidden");
     };
-    out << window("congrat", g.congratWindow) << window("besttime", g.besttimeWindow)
-        << window("stepyshow", g.keysWindow);
+    out << window("congrat", nameEntry(g)) << window("besttime", bestTimes(g)) << window("stepyshow", keysWindow(g));
     QFile file("bestscores");
     out << "bestscores " + (file.open(QIODevice::ReadOnly) ? file.readAll().toHex() : QByteArray("none"));
     for (const auto& [name, spy] : clicks)
@@ -92,23 +107,23 @@ QStringList snapshot(Thegame& g, const Clicks& clicks)
 }
 
 // What a row does: the key, or the clicks it stands for.
-using Act = std::function<void(Thegame&)>;
+using Act = std::function<void(GameWindow&)>;
 
 QStringList outcome(Scene scene, const Act& act)
 {
     QFile::remove("bestscores");
-    Thegame g;
+    GameWindow g;
     // Quit would end the test run: here its click is only counted.
-    QObject::disconnect(g.quit, &QPushButton::clicked, &g, &Thegame::quitClick);
-    showWindow(g);
+    QObject::disconnect(g.button("quit"), &QPushButton::clicked, &g.window, nullptr);
+    showWindow(g.window);
     setUp(g, scene);
     Clicks clicks;
-    for (CommandButton* b : g.findChildren<CommandButton*>())
+    for (CommandButton* b : g.window.findChildren<CommandButton*>())
         watch(clicks, b);
-    if (g.congratWindow)
-        watch(clicks, g.congratWindow->okrecord);
-    if (g.besttimeWindow)
-        watch(clicks, g.besttimeWindow->okscores);
+    if (nameEntry(g))
+        watch(clicks, nameEntry(g)->okrecord);
+    if (bestTimes(g))
+        watch(clicks, bestTimes(g)->okscores);
     act(g);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return snapshot(g, clicks);
@@ -117,8 +132,8 @@ QStringList outcome(Scene scene, const Act& act)
 Act key(int k, Qt::KeyboardModifiers modifiers = {})
 {
     // To whichever control has the keyboard, as the window system sends it.
-    return [=](Thegame& g) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &g;
+    return [=](GameWindow& g) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &g.window;
         QTest::keyClick(target, Qt::Key(k), modifiers);
     };
 }
@@ -161,40 +176,40 @@ private slots:
             QTest::newRow(name) << scene << byKey << byClick << changes;
         };
         row("Ctrl+N New Game", Scene::Idle, key(Qt::Key_N, Qt::ControlModifier),
-            [](Thegame& g) { clickIfShown(g.newgame); }, true);
+            [](GameWindow& g) { clickIfShown(g.button("newgame")); }, true);
         row("Ctrl+N while the shuffle runs", Scene::Shuffling, key(Qt::Key_N, Qt::ControlModifier),
-            [](Thegame& g) { clickIfShown(g.newgame); }, false);
+            [](GameWindow& g) { clickIfShown(g.button("newgame")); }, false);
         row("Ctrl+P Practice", Scene::Idle, key(Qt::Key_P, Qt::ControlModifier),
-            [](Thegame& g) { clickIfShown(g.practice); }, true);
+            [](GameWindow& g) { clickIfShown(g.button("practice")); }, true);
         row("Ctrl+P before Start", Scene::NewGame, key(Qt::Key_P, Qt::ControlModifier),
-            [](Thegame& g) { clickIfShown(g.practice); }, false);
+            [](GameWindow& g) { clickIfShown(g.button("practice")); }, false);
         // Q is also row 1's key; with Ctrl it only quits.
         row("Ctrl+Q Quit in practice", Scene::Practice, key(Qt::Key_Q, Qt::ControlModifier),
-            [](Thegame& g) { clickIfShown(g.quit); }, true);
-        row("F1 from Help", Scene::Idle, key(Qt::Key_F1), [](Thegame& g) {
-            clickIfShown(g.help);
-            clickIfShown(g.readme);
+            [](GameWindow& g) { clickIfShown(g.button("quit")); }, true);
+        row("F1 from Help", Scene::Idle, key(Qt::Key_F1), [](GameWindow& g) {
+            clickIfShown(g.button("help"));
+            clickIfShown(g.button("readme"));
         }, true);
-        row("F1 with Read me offered", Scene::HelpOpen, key(Qt::Key_F1), [](Thegame& g) {
-            clickIfShown(g.help);
-            clickIfShown(g.readme);
+        row("F1 with Read me offered", Scene::HelpOpen, key(Qt::Key_F1), [](GameWindow& g) {
+            clickIfShown(g.button("help"));
+            clickIfShown(g.button("readme"));
         }, true);
-        row("F1 with the read-me text open", Scene::ReadMeOpen, key(Qt::Key_F1), [](Thegame& g) {
-            clickIfShown(g.help);
-            clickIfShown(g.readme);
+        row("F1 with the read-me text open", Scene::ReadMeOpen, key(Qt::Key_F1), [](GameWindow& g) {
+            clickIfShown(g.button("help"));
+            clickIfShown(g.button("readme"));
         }, false);
-        row("F1 with the Keys window open", Scene::KeysOpen, key(Qt::Key_F1), [](Thegame& g) {
-            clickIfShown(g.help);
-            clickIfShown(g.readme);
+        row("F1 with the Keys window open", Scene::KeysOpen, key(Qt::Key_F1), [](GameWindow& g) {
+            clickIfShown(g.button("help"));
+            clickIfShown(g.button("readme"));
         }, false);
         row("Return in the name box", Scene::NameEntry, key(Qt::Key_Return),
-            [](Thegame& g) { clickIfShown(g.congratWindow->okrecord); }, true);
+            [](GameWindow& g) { clickIfShown(nameEntry(g)->okrecord); }, true);
         row("Escape in the name entry", Scene::NameEntry, escapeFromFocus,
-            [](Thegame& g) { g.congratWindow->close(); }, true);
+            [](GameWindow& g) { nameEntry(g)->close(); }, true);
         row("Escape in Best Times", Scene::BestTimes, escapeFromFocus,
-            [](Thegame& g) { clickIfShown(g.besttimeWindow->okscores); }, true);
+            [](GameWindow& g) { clickIfShown(bestTimes(g)->okscores); }, true);
         row("Escape in the Keys window", Scene::KeysOpen, escapeFromFocus,
-            [](Thegame& g) { g.keysWindow->close(); }, true);
+            [](GameWindow& g) { keysWindow(g)->close(); }, true);
     }
     void keyDoesWhatTheClickDoes()
     {
@@ -202,7 +217,7 @@ private slots:
         QFETCH(Act, byKey);
         QFETCH(Act, byClick);
         QFETCH(bool, changes);
-        const QStringList untouched = outcome(scene, [](Thegame&) {});
+        const QStringList untouched = outcome(scene, [](GameWindow&) {});
         const QStringList clicked = outcome(scene, byClick);
         QCOMPARE(outcome(scene, byKey), clicked);
         QCOMPARE(clicked != untouched, changes);
@@ -211,13 +226,15 @@ private slots:
     // The small windows' keys reach them from the control that has the keyboard.
     void dialogKeysComeFromTheFocusedControl()
     {
-        Thegame g;
+        GameWindow g;
         setUp(g, Scene::NameEntry);
-        QVERIFY(QTest::qWaitForWindowExposed(g.congratWindow));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.congratWindow->bestrecord));
-        g.stepClick();
-        QVERIFY(QTest::qWaitForWindowExposed(g.keysWindow));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g.keysWindow->keyyshow));
+        QVERIFY(QTest::qWaitForWindowExposed(nameEntry(g)));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(nameEntry(g)->bestrecord));
+        g.button("help")->click();
+        g.button("step")->click();
+        QVERIFY(keysWindow(g));
+        QVERIFY(QTest::qWaitForWindowExposed(keysWindow(g)));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(keysWindow(g)->keyyshow));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/solver.h"
 #include "scores/program_wide.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -132,6 +133,20 @@ private slots:
         QCOMPARE(heard, QStringList({"turned " + QString(nameOf(partnerOf(last)).data()),
                                      "turned " + QString(nameOf(last).data())}));
         QCOMPARE(f.game.seconds(), 2);
+    }
+
+    // The real timers drive the same game: the first shuffle move 0.7 s after Start.
+    void realTimersDriveTheGame()
+    {
+        Game game(realTicks(), cyclingDraws());
+        game.newGame();
+        QSignalSpy shuffled(&game, &Game::shuffled);
+        QElapsedTimer waited;
+        waited.start();
+        game.start();
+        QVERIFY(shuffled.wait(5000));
+        QVERIFY2(waited.elapsed() >= 690, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(shuffled[0][1].toInt(), 1);
     }
 
     void turnsAreRefusedOutsideAGame()

@@ -1,31 +1,28 @@
 // The help corner of the main window: its states, the read-me text, and the game going on
 // behind the text.
-#include "controls/command_button.h"
-#include "controls/picture_box.h"
-#include "controls/text_box.h"
+#include "window_fixture.h"
+
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
-#include "shell/thegame.h"
 
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 using namespace tessaro;
 
 namespace {
 
 // Clicks where the player would, so a control covered by another never sees the click.
-void clickAt(Thegame& game, QWidget* control)
+void clickAt(QWidget& window, const QString& name)
 {
-    const QPoint centre = control->mapTo(&game, control->rect().center());
-    QTest::mouseClick(game.windowHandle(), Qt::LeftButton, {}, centre);
+    auto* control = window.findChild<QWidget*>(name);
+    QVERIFY2(control && control->isVisible(), qPrintable(name));
+    clickOn(control);
 }
 
-void unloadKeys(Thegame& game)
+void unloadKeys()
 {
-    game.keysWindow->close();
+    loadedWindow<KeysWindow>("stepyshow")->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -67,29 +64,33 @@ void TestHelpCorner::corner()
     QFETCH(QStringList, shown);
     QFETCH(bool, keysOpen);
 
-    Thegame game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    MainWindow game;
+    showWindow(game);
     for (const QString& name : clicks) {
-        if (name == QLatin1String("*keys")) {
-            unloadKeys(game);
-            continue;
-        }
-        auto* control = game.findChild<QWidget*>(name);
-        QVERIFY2(control && control->isVisible(), qPrintable(name));
-        clickAt(game, control);
+        if (name == QLatin1String("*keys"))
+            unloadKeys();
+        else
+            clickAt(game, name);
     }
 
-    const QWidget* corner[] = {game.help, game.readme, game.step, game.readBox(), game.closeread};
-    for (const QWidget* w : corner) {
-        const bool expected = shown.contains(w->objectName());
-        QVERIFY2(w->isVisible() == expected, qPrintable(w->objectName()));
-        QVERIFY2(w->isEnabled() == expected, qPrintable(w->objectName()));
+    for (const char* name : {"help", "readme", "step", "closeread"}) {
+        const QWidget* w = named(&game, name);
+        const bool expected = shown.contains(name);
+        QVERIFY2(w->isVisible() == expected, name);
+        QVERIFY2(w->isEnabled() == expected, name);
     }
-    QCOMPARE(!game.keysWindow.isNull(), keysOpen);
-    if (keysOpen) {
-        QVERIFY(game.keysWindow->isVisible());
-        QVERIFY(game.keysWindow->isEnabled());
+    // The text is made the first time Read me is clicked.
+    const QWidget* read = game.findChild<QWidget*>("read");
+    QVERIFY(read || !shown.contains("read"));
+    if (read) {
+        QCOMPARE(read->isVisible(), shown.contains("read"));
+        QCOMPARE(read->isEnabled(), shown.contains("read"));
+    }
+    KeysWindow* keys = loadedWindow<KeysWindow>("stepyshow");
+    QCOMPARE(keys != nullptr, keysOpen);
+    if (keys) {
+        QVERIFY(keys->isVisible());
+        QVERIFY(keys->isEnabled());
     }
 }
 
@@ -148,13 +149,12 @@ void TestHelpCorner::readMeTextIsTheGamesOwn()
 
 void TestHelpCorner::boxShowsTheTextLineForLine()
 {
-    Thegame game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
-    clickAt(game, game.help);
-    clickAt(game, game.readme);
+    MainWindow game;
+    showWindow(game);
+    clickAt(game, "help");
+    clickAt(game, "readme");
 
-    QPlainTextEdit* read = game.read;
+    auto* read = named<QPlainTextEdit>(&game, "read");
     QCOMPARE(read->toPlainText().split(QLatin1Char('\n')), readMeText().split(QStringLiteral("\r\n")));
 
     // Each hard line fits the box on one line: nothing is cut off or broken differently.
@@ -171,40 +171,42 @@ void TestHelpCorner::boxShowsTheTextLineForLine()
 
 void TestHelpCorner::gameGoesOnWhileReading()
 {
-    Thegame game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
-    clickAt(game, game.practice);
-    QVERIFY(game.up1->isEnabled());
-    // The clock as the end of a shuffle leaves it.
-    game.counter->start();
+    GameWindow g;
+    MainWindow& game = g.window;
+    showWindow(game);
+    // A timed game, its clock running, as the player starts it.
+    clickAt(game, "newgame");
+    clickAt(game, "Start");
+    g.clock.advance(700 * ShuffleLength);
+    QCOMPARE(g.game().phase(), Phase::Playing);
+    QVERIFY(g.arrow(TurnCommand::up1)->isEnabled());
 
-    clickAt(game, game.help);
-    clickAt(game, game.readme);
-    QVERIFY(game.read->isVisible());
+    clickAt(game, "help");
+    clickAt(game, "readme");
+    auto* read = named<QPlainTextEdit>(&game, "read");
+    QVERIFY(read->isVisible());
 
     // The text covers the inspector and the left of the block; a click there reaches the text.
-    for (QWidget* covered : {static_cast<QWidget*>(game.demo21), static_cast<QWidget*>(game.demobkarrow),
-                             static_cast<QWidget*>(game.c11), static_cast<QWidget*>(game.lft1)}) {
-        const QPoint at = covered->mapTo(&game, covered->rect().center());
+    for (const char* covered : {"demo21", "demobkarrow", "c11", "lft1"}) {
+        QWidget* box = named(&game, covered);
+        const QPoint at = box->mapTo(&game, box->rect().center());
         QWidget* top = game.childAt(at);
-        QVERIFY2(top && (top == game.read || game.read->isAncestorOf(top)), qPrintable(covered->objectName()));
+        QVERIFY2(top && (top == read || read->isAncestorOf(top)), covered);
     }
 
-    QVERIFY(game.counter->isActive());
-    game.counterTick();
-    game.counterTick();
-    QCOMPARE(game.time->text(), QStringLiteral(" 00: 02"));
+    g.clock.advance(2 * 967);
+    QCOMPARE(g.clockText(), QStringLiteral(" 00: 02"));
 
-    const Board before = game.state().board;
-    clickAt(game, game.up1);
-    QVERIFY(game.state().board != before);
+    const Board before = g.game().board();
+    clickAt(game, "up1");
+    QVERIFY(g.game().board() != before);
+    QCOMPARE(g.game().moves(), 1);
 
-    clickAt(game, game.newgame);
-    QVERIFY(game.Start->isVisible());
-    QVERIFY(game.read->isVisible());
-    QVERIFY(game.closeread->isVisible());
-    game.counter->stop();
+    clickAt(game, "newgame");
+    QCOMPARE(g.game().phase(), Phase::Ready);
+    QVERIFY(g.button("Start")->isVisible());
+    QVERIFY(read->isVisible());
+    QVERIFY(named(&game, "closeread")->isVisible());
 }
 
 QTEST_MAIN(TestHelpCorner)

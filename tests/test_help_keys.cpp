@@ -1,11 +1,10 @@
 // The Keys window: its frame, the slide drawn at run time, and the slide show it plays.
-#include "controls/command_button.h"
+#include "window_fixture.h"
+
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
-#include "shell/thegame.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 
@@ -23,16 +22,18 @@ int inkedPixels(const QImage& slide, int top, int bottom, int left = 0)
     return n;
 }
 
-void clickSlide(stepyshow& window)
+void clickSlide(KeysWindow& window)
 {
     const QPoint at = window.keyyshow->mapTo(&window, window.keyyshow->slideRect().center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
-void openKeys(Thegame& game)
+// Help, then the Keys button, as the player clicks them; the Keys window they open.
+KeysWindow* openKeys(MainWindow& game)
 {
-    for (QWidget* b : {static_cast<QWidget*>(game.help), static_cast<QWidget*>(game.step)})
-        QTest::mouseClick(game.windowHandle(), Qt::LeftButton, {}, b->mapTo(&game, b->rect().center()));
+    for (const char* button : {"help", "step"})
+        clickOn(named(&game, button));
+    return loadedWindow<KeysWindow>("stepyshow");
 }
 
 } // namespace
@@ -52,7 +53,7 @@ private slots:
 
 void TestHelpKeys::windowFrame()
 {
-    stepyshow w;
+    KeysWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Keys"));
     QVERIFY(!w.isEnabled()); // until it is shown
     QCOMPARE(w.minimumSize(), QSize(482, 379));
@@ -131,7 +132,7 @@ void TestHelpKeys::slideShow()
     QFETCH(int, shown);
     QFETCH(int, ended);
 
-    stepyshow w;
+    KeysWindow w;
     w.setEnabled(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -145,36 +146,33 @@ void TestHelpKeys::slideShow()
 
 void TestHelpKeys::closingUnloadsAndTheNextClickReloads()
 {
-    Thegame game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game));
-    openKeys(game);
-    QVERIFY(game.keysWindow);
-    QVERIFY(QTest::qWaitForWindowExposed(game.keysWindow));
-    clickSlide(*game.keysWindow);
-    clickSlide(*game.keysWindow);
-    QCOMPARE(game.keysWindow->keyyshow->shownBuilds(), 2);
+    MainWindow game;
+    showWindow(game);
+    QPointer<KeysWindow> keys = openKeys(game);
+    QVERIFY(keys);
+    QVERIFY(QTest::qWaitForWindowExposed(keys));
+    clickSlide(*keys);
+    clickSlide(*keys);
+    QCOMPARE(keys->keyyshow->shownBuilds(), 2);
 
-    QVERIFY(game.keysWindow->close());
-    QTRY_VERIFY(game.keysWindow.isNull());
-    QVERIFY(game.help->isVisible());
+    QVERIFY(keys->close());
+    QTRY_VERIFY(keys.isNull());
+    QVERIFY(named(&game, "help")->isVisible());
 
-    openKeys(game);
-    QVERIFY(game.keysWindow);
-    QVERIFY(game.keysWindow->isVisible());
-    QVERIFY(game.keysWindow->isEnabled());
+    keys = openKeys(game);
+    QVERIFY(keys);
+    QVERIFY(keys->isVisible());
+    QVERIFY(keys->isEnabled());
     // Loaded afresh: the show starts over.
-    QVERIFY(game.keysWindow->keyyshow->isPlaying());
-    QCOMPARE(game.keysWindow->keyyshow->shownBuilds(), 0);
+    QVERIFY(keys->keyyshow->isPlaying());
+    QCOMPARE(keys->keyyshow->shownBuilds(), 0);
 }
 
 void TestHelpKeys::goesWithTheMainWindow()
 {
-    auto* game = new Thegame;
-    game->show();
-    QVERIFY(QTest::qWaitForWindowExposed(game));
-    openKeys(*game);
-    const QPointer<stepyshow> keys = game->keysWindow;
+    auto* game = new MainWindow;
+    showWindow(*game);
+    const QPointer<KeysWindow> keys = openKeys(*game);
     QVERIFY(keys);
     delete game;
     QVERIFY(keys.isNull());

@@ -5,8 +5,6 @@
 #include "model/solver.h"
 #include "view/arrow_keys.h"
 
-#include <QTimer>
-
 using namespace tessaro;
 
 namespace {
@@ -22,26 +20,43 @@ struct Outcome {
 
 Outcome turnBy(bool keyboard, TurnCommand c, bool practice)
 {
-    Thegame g;
-    g.show();
-    if (!QTest::qWaitForWindowExposed(&g))
+    GameWindow g;
+    g.window.show();
+    if (!QTest::qWaitForWindowExposed(&g.window))
         return {};
-    practice ? g.practiceClick() : g.newgameClick();
-    g.stateForTest().board.apply(TurnCommand::up2); // something to turn away from
+    if (practice) {
+        g.game().practice();
+        g.game().turn(TurnCommand::up2); // something to turn away from
+    } else {
+        g.game().newGame(); // the arrows off until the shuffle is over
+    }
     LoadLog log;
     Outcome out;
     if (keyboard) {
-        QTest::keyPress(&g, qtKey(c));
+        QTest::keyPress(&g.window, qtKey(c));
         out.appearanceWhileHeld = g.arrow(c)->appearance();
-        QTest::keyRelease(&g, qtKey(c));
+        QTest::keyRelease(&g.window, qtKey(c));
     } else {
         pressOn(g.arrow(c));
         out.appearanceWhileHeld = g.arrow(c)->appearance();
-        releaseAt(&g, centreOf(g.arrow(c)));
+        releaseAt(&g.window, centreOf(g.arrow(c)));
     }
-    out.board = g.state().board;
+    out.board = g.game().board();
     out.loads = log.take();
     return out;
+}
+
+// The arrow the practice hint marks, if any, as the window shows it: a border and a tooltip.
+std::optional<TurnCommand> markedArrow(const GameWindow& g)
+{
+    std::optional<TurnCommand> marked;
+    for (TurnCommand c : AllTurnCommands)
+        if (g.arrow(c)->borderStyle() == 1 && !g.arrow(c)->toolTip().isEmpty()) {
+            if (marked)
+                return std::nullopt; // two marked: no hint the player could follow
+            marked = c;
+        }
+    return marked;
 }
 
 } // namespace
@@ -87,88 +102,106 @@ private slots:
 
     void aKeySolvesATimedGameLikeAClick()
     {
-        Thegame g;
-        playUntilShuffled(g);
-        for (const CubePlace& p : Board::Places)
-            g.stateForTest().board.set(p, p.row == 2 ? 13 : 1);
-        QTest::keyClick(&g, Qt::Key_W); // up2
-        QVERIFY(g.state().solved);
-        QCOMPARE(g.result->isVisibleTo(&g), true);
+        GameWindow g;
+        g.playUntilShuffled();
+        const TurnCommand last = g.turnToOneMoveFromSolved();
+        QTest::keyClick(&g.window, qtKey(last));
+        QCOMPARE(g.game().phase(), Phase::Solved);
+        QVERIFY(g.game().board().isSolved());
+        QCOMPARE(g.textBox("result")->isVisibleTo(&g.window), true);
+        QCOMPARE(g.textBox("result")->text(), QString("Well done"));
     }
 
     void hintsOnlyInPractice()
     {
-        Thegame g;
-        playUntilShuffled(g);
-        QTest::keyClick(&g, Qt::Key_H);
-        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(!g.hintedArrow());
-        QVERIFY(!g.demoSolveRunning());
-        for (TurnCommand c : AllTurnCommands)
+        GameWindow g;
+        g.playUntilShuffled();
+        QTest::keyClick(&g.window, Qt::Key_H);
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY(!g.game().hint());
+        QVERIFY(!g.game().solutionPlaying());
+        for (TurnCommand c : AllTurnCommands) {
             QCOMPARE(g.arrow(c)->borderStyle(), 0);
+            QVERIFY(g.arrow(c)->toolTip().isEmpty());
+        }
     }
 
     void aHintMarksTheNextMoveOfAShortestSolution()
     {
-        Thegame g;
-        g.practiceClick();
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice();
         for (TurnCommand c : {TurnCommand::up1, TurnCommand::lft2, TurnCommand::dn3})
-            g.arrowClick(c);
-        QTest::keyClick(&g, Qt::Key_H);
-        QVERIFY(g.hintedArrow());
-        PictureBox* hinted = g.arrow(*g.hintedArrow());
+            g.game().turn(c);
+        QTest::keyClick(&g.window, Qt::Key_H);
+        QVERIFY(g.game().hint());
+        QCOMPARE(markedArrow(g), std::optional<TurnCommand>(g.game().hint()->move));
+        PictureBox* hinted = g.arrow(g.game().hint()->move);
         QCOMPARE(hinted->borderStyle(), 1);
         QCOMPARE(hinted->toolTip(), QString("3 moves to solved"));
         // Following the hints solves the block in that many moves.
         for (int left = 3; left > 0; --left) {
-            QTest::keyClick(&g, Qt::Key_H);
-            QCOMPARE(g.arrow(*g.hintedArrow())->toolTip(), left == 1 ? QString("1 move to solved")
-                                                                 : QString("%1 moves to solved").arg(left));
-            const TurnCommand move = *g.hintedArrow();
-            g.arrowClick(move); // a turn clears the hint
-            QVERIFY(!g.hintedArrow());
+            QTest::keyClick(&g.window, Qt::Key_H);
+            QVERIFY(g.game().hint());
+            const TurnCommand move = g.game().hint()->move;
+            QCOMPARE(markedArrow(g), std::optional<TurnCommand>(move));
+            QCOMPARE(g.arrow(move)->toolTip(), left == 1 ? QString("1 move to solved")
+                                                         : QString("%1 moves to solved").arg(left));
+            clickOn(g.arrow(move)); // a turn clears the hint
+            QVERIFY(!g.game().hint());
             QCOMPARE(g.arrow(move)->borderStyle(), 0);
             QVERIFY(g.arrow(move)->toolTip().isEmpty());
         }
-        QVERIFY(g.state().board.isSolved());
-        // Hover clears a hint the way it clears hover borders.
-        g.arrowClick(TurnCommand::rt1);
-        QTest::keyClick(&g, Qt::Key_H);
-        QVERIFY(g.hintedArrow());
-        g.ClearArrowBorders();
-        QVERIFY(!g.hintedArrow());
+        QVERIFY(g.game().board().isSolved());
+        // The pointer over a front face clears a hint the way it clears hover borders.
+        g.game().turn(TurnCommand::rt1);
+        QTest::keyClick(&g.window, Qt::Key_H);
+        QVERIFY(g.game().hint());
+        const TurnCommand move = g.game().hint()->move;
+        moveOver(g.box("c22"));
+        QVERIFY(!g.game().hint());
+        QCOMPARE(g.arrow(move)->borderStyle(), 0);
+        QVERIFY(g.arrow(move)->toolTip().isEmpty());
     }
 
     void theDemoSolvesAndAClickStopsIt()
     {
-        Thegame g;
-        showWindow(g);
-        g.practiceClick();
+        GameWindow g;
+        showWindow(g.window);
+        g.game().practice();
         for (TurnCommand c : {TurnCommand::up1, TurnCommand::lft2, TurnCommand::dn3, TurnCommand::rt1})
-            g.arrowClick(c);
-        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(g.demoSolveRunning());
-        QCOMPARE(g.demoSolve->interval(), 700);
+            g.game().turn(c);
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY(g.game().solutionPlaying());
+        const int moves = g.game().moves();
         LoadLog log;
-        g.demoSolveTick(); // one move, as a player's click: the inspector blanks first
+        // A move every 0.7 s, as a player's click: the inspector blanks first.
+        g.clock.advance(699);
+        QCOMPARE(g.game().moves(), moves);
+        QVERIFY(log.take().isEmpty());
+        g.clock.advance(1);
+        QCOMPARE(g.game().moves(), moves + 1);
         QVERIFY(log.take().startsWith("demuparrow=dd0.bmp"));
-        clickOn(g.c22); // any click of the player's stops it
-        QVERIFY(!g.demoSolveRunning());
+        clickOn(g.box("c22")); // any click of the player's stops it
+        QVERIFY(!g.game().solutionPlaying());
+        g.clock.advance(7000);
+        QCOMPARE(g.game().moves(), moves + 1);
 
         // Played out to the end, it leaves the block solved.
-        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(g.demoSolveRunning());
-        for (int i = 0; i < 20 && g.demoSolveRunning(); ++i)
-            g.demoSolveTick();
-        QVERIFY(!g.demoSolveRunning());
-        QVERIFY(g.state().board.isSolved());
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY(g.game().solutionPlaying());
+        for (int i = 0; i < 20 && g.game().solutionPlaying(); ++i)
+            g.clock.advance(700);
+        QVERIFY(!g.game().solutionPlaying());
+        QVERIFY(g.game().board().isSolved());
 
         // New Game stops it as well.
-        g.arrowClick(TurnCommand::up3);
-        QTest::keyClick(&g, Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(g.demoSolveRunning());
-        g.newgameClick();
-        QVERIFY(!g.demoSolveRunning());
+        g.game().turn(TurnCommand::up3);
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY(g.game().solutionPlaying());
+        g.button("newgame")->click();
+        QVERIFY(!g.game().solutionPlaying());
+        QCOMPARE(g.game().phase(), Phase::Ready);
     }
 };
 

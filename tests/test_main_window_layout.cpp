@@ -3,11 +3,17 @@
 
 #include "controls/command_button.h"
 #include "controls/text_box.h"
+#include "shell/help_corner.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace tessaro;
+
+namespace {
+// The read-me text, made hidden the first time it is asked for.
+QPlainTextEdit* readBox(GameWindow& g) { return named<HelpCorner>(&g.window, QString())->readBox(); }
+} // namespace
 
 class TestMainWindowLayout : public QObject {
     Q_OBJECT
@@ -61,10 +67,10 @@ private slots:
         QFETCH(QRect, pixels);
         QFETCH(bool, enabled);
         QFETCH(bool, visible);
-        Thegame g;
-        showWindow(g);
-        g.readBox(); // made when first asked for, hidden
-        auto* w = g.findChild<QWidget*>(name);
+        GameWindow g;
+        showWindow(g.window);
+        readBox(g);
+        auto* w = g.window.findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->geometry(), pixels);
         QCOMPARE(w->isEnabled(), enabled);
@@ -73,56 +79,72 @@ private slots:
 
     void theWindowAndItsStartState()
     {
-        Thegame g;
-        showWindow(g);
-        QCOMPARE(g.windowTitle(), QString("Tessaro"));
-        QCOMPARE(g.size(), QSize(792, 573));
-        QCOMPARE(g.minimumSize(), g.maximumSize());
-        QVERIFY(!(g.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(g.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(g.windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(g.time->text(), QString(" 00: 00"));
-        QVERIFY(g.state() == GameState{});
+        GameWindow g;
+        MainWindow& w = g.window;
+        showWindow(w);
+        QCOMPARE(w.objectName(), QString("Thegame"));
+        QCOMPARE(w.windowTitle(), QString("Tessaro"));
+        QCOMPARE(w.size(), QSize(792, 573));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(g.clockText(), QString(" 00: 00"));
+        // No game yet: no block, no clock, no moves.
+        QCOMPARE(g.game().phase(), Phase::Idle);
+        QVERIFY(g.game().board() == Board{});
+        QCOMPARE(g.game().seconds(), 0);
+        QCOMPARE(g.game().moves(), 0);
+        QCOMPARE(g.game().shuffleCount(), 0);
+        QVERIFY(!g.game().hint());
+        for (const char* ticker : {"Shufle1", "shufle2", "counter", "demoSolve", "repeatshuflsound"})
+            QVERIFY2(!g.clock.isActive(ticker), ticker);
         // The fronts show their plain pattern until a game begins.
-        QVERIFY(g.c11->picture().isNull());
-        QCOMPARE(g.c11->backColor(), QColor(0, 0, 0));
-        QCOMPARE(g.c12->backColor(), QColor(255, 255, 255));
-        QCOMPARE(g.c21->backColor(), QColor(128, 128, 128));
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        QCOMPARE(g.result->backColor(), QColor(255, 0, 0));
-        QVERIFY(g.result->isReadOnly());
-        QVERIFY(g.readBox()->isReadOnly());
+        QVERIFY(g.box("c11")->picture().isNull());
+        QCOMPARE(g.box("c11")->backColor(), QColor(0, 0, 0));
+        QCOMPARE(g.box("c12")->backColor(), QColor(255, 255, 255));
+        QCOMPARE(g.box("c21")->backColor(), QColor(128, 128, 128));
+        QCOMPARE(g.button("mutebuton")->text(), QString("Mute"));
+        QCOMPARE(g.textBox("result")->backColor(), QColor(255, 0, 0));
+        QVERIFY(g.textBox("result")->isReadOnly());
+        QVERIFY(readBox(g)->isReadOnly());
         // Stored start pictures are in place.
-        QCOMPARE(g.xc11->picture().size(), QSize(74, 40));
-        QCOMPARE(g.up1->picture().size(), QSize(73, 39));
-        QCOMPARE(g.lft1->picture().size(), QSize(39, 73));
-        QCOMPARE(g.demobkarrow->picture().size(), QSize(60, 60));
+        QCOMPARE(g.box("xc11")->picture().size(), QSize(74, 40));
+        QCOMPARE(g.arrow(TurnCommand::up1)->picture().size(), QSize(73, 39));
+        QCOMPARE(g.arrow(TurnCommand::lft1)->picture().size(), QSize(39, 73));
+        QCOMPARE(g.box("demobkarrow")->picture().size(), QSize(60, 60));
     }
 
     void stacking()
     {
-        Thegame g;
-        showWindow(g);
-        g.Start->setEnabled(true);
-        g.Start->show();
-        QCOMPARE(g.childAt(centreOf(g.practice)), g.Start);
+        GameWindow g;
+        MainWindow& w = g.window;
+        showWindow(w);
+        // Start shown over Practice, which stays where it is.
+        CommandButton* start = g.button("Start");
+        start->setEnabled(true);
+        start->show();
+        QVERIFY(g.button("practice")->isVisible());
+        QCOMPARE(w.childAt(centreOf(g.button("practice"))), start);
         // The strips lie over the fronts where they touch them.
-        QCOMPARE(g.childAt(QPoint(300, 156)), g.xc11);
-        QCOMPARE(g.childAt(QPoint(485, 200)), g.xc24);
-        QCOMPARE(g.childAt(QPoint(780, 10)), g.backgame);
-        QPlainTextEdit* read = g.readBox();
-        read->setEnabled(true);
-        read->show();
-        g.closeread->setEnabled(true);
-        g.closeread->show();
-        QCOMPARE(g.childAt(centreOf(g.closeread)), g.closeread);
+        QCOMPARE(w.childAt(QPoint(300, 156)), g.box("xc11"));
+        QCOMPARE(w.childAt(QPoint(485, 200)), g.box("xc24"));
+        QCOMPARE(w.childAt(QPoint(780, 10)), g.box("backgame"));
+        // Help, then Read me: the text with its Close button over it.
+        g.button("help")->click();
+        g.button("readme")->click();
+        QPlainTextEdit* read = readBox(g);
+        QVERIFY(read->isVisible());
+        CommandButton* closeread = g.button("closeread");
+        QVERIFY(closeread->isVisible());
+        QCOMPARE(w.childAt(centreOf(closeread)), closeread);
         // The read-me covers the inspector completely.
-        for (PictureBox* b : {g.demo11, g.demo12, g.demo21, g.demo2, g.demortarrow, g.demuparrow, g.demobkarrow}) {
-            const QRect r = b->geometry();
+        for (const char* name : {"demo11", "demo12", "demo21", "demo2", "demortarrow", "demuparrow", "demobkarrow"}) {
+            const QRect r = g.box(name)->geometry();
             for (QPoint p : {r.topLeft(), r.bottomRight(), r.center()})
-                QVERIFY(g.childAt(p) == read || read->isAncestorOf(g.childAt(p)));
+                QVERIFY2(w.childAt(p) == read || read->isAncestorOf(w.childAt(p)), name);
         }
-        QVERIFY(g.read->isAncestorOf(g.childAt(QPoint(5, 5))));
+        QVERIFY(read->isAncestorOf(w.childAt(QPoint(5, 5))));
     }
 };
 

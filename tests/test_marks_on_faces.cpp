@@ -6,9 +6,11 @@
 #include "controls/text_box.h"
 #include "model/cube_orientation.h"
 #include "scores/best_times_windows.h"
+#include "scores/program_wide.h"
 #include "shell/keys_window.h"
 #include "shell/startup.h"
 #include "shell/welcome_window.h"
+#include "view/box_places.h"
 #include "view/picture_layout.h"
 #include "view/picture_names.h"
 
@@ -89,6 +91,30 @@ void pressM(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(w, Qt::Key_M, modifiers);
 }
 
+// The boxes that show cube faces: the block's sixteen and the inspector's seven.
+std::vector<PictureBox*> faceBoxes(const MainWindow& window)
+{
+    const auto box = [&window](std::string_view name) {
+        return named<PictureBox>(&window, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    };
+    std::vector<PictureBox*> boxes;
+    for (const BoxPlace& place : BlockBoxPlaces)
+        boxes.push_back(box(place.name));
+    for (const BoxPlace& place : InspectorBoxPlaces)
+        boxes.push_back(box(place.name));
+    return boxes;
+}
+
+// What the game holds apart from the block, in one line.
+QString gameLine(const Game& game)
+{
+    return QStringLiteral("%1, %2 s, %3 moves, %4 shuffled")
+        .arg(nameOf(game.phase()))
+        .arg(game.seconds())
+        .arg(game.moves())
+        .arg(game.shuffleCount());
+}
+
 } // namespace
 
 class TestMarksOnFaces : public QObject {
@@ -113,23 +139,22 @@ private slots:
     void everyFaceShowsTheMarkOfItsColour()
     {
         QFETCH(QString, turns);
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        g.stateForTest().practice = true;
-        g.ShowStartPose();
-        pressM(&g);
-        QVERIFY(g.marksShown());
+        GameWindow g;
+        MainWindow& window = g.window;
+        showWindow(window);
+        g.button("practice")->click();
+        pressM(&window);
+        QVERIFY(window.marksShown());
         for (const QString& turn : turns.split(' ', Qt::SkipEmptyParts))
-            g.arrowClick(*turnCommandNamed(turn.toStdString()));
-        g.InspectCube({2, 3});
-        const Board& board = g.state().board;
-        const qreal ratio = g.devicePixelRatioF();
+            g.game().turn(*turnCommandNamed(turn.toStdString()));
+        clickOn(g.box("c23"));
+        const Board& board = g.game().board();
+        const qreal ratio = window.devicePixelRatioF();
 
-        for (PictureBox* box : g.faceBoxes())
+        for (PictureBox* box : faceBoxes(window))
             QCOMPARE(box->pictureName(), fileOnScreen(markedName(box->requestedName().toStdString()), ratio));
 
-        const QImage shot = g.grab().toImage();
+        const QImage shot = window.grab().toImage();
         QCOMPARE(shot.devicePixelRatio(), ratio);
         for (const FaceQuad& quad : blockFaceQuads()) {
             const CubePlace cube = quad.face == Face::Front  ? CubePlace{quad.index / 3 + 1, quad.index % 3 + 1}
@@ -150,9 +175,9 @@ private slots:
             PictureBox* box;
             StraightArrow arrow;
             Face face;
-        } arrows[] = {{g.demortarrow, StraightArrow::PointingRight, Face::Left},
-                      {g.demuparrow, StraightArrow::PointingUp, Face::Bottom},
-                      {g.demobkarrow, StraightArrow::PointingDownLeft, Face::Back}};
+        } arrows[] = {{g.box("demortarrow"), StraightArrow::PointingRight, Face::Left},
+                      {g.box("demuparrow"), StraightArrow::PointingUp, Face::Bottom},
+                      {g.box("demobkarrow"), StraightArrow::PointingDownLeft, Face::Back}};
         for (const auto& a : arrows) {
             MarkFrame frame = markFrameOnArrow(a.arrow, a.box->width(), a.box->height());
             frame.centre = {frame.centre.x + a.box->x(), frame.centre.y + a.box->y()};
@@ -165,26 +190,26 @@ private slots:
     // marked file is read.
     void mReloadsEveryFaceBoxAtOnce()
     {
-        Thegame g;
-        showWindow(g);
-        g.stateForTest().board.reset();
-        g.ShowStartPose();
-        g.InspectCube({1, 1});
-        const qreal ratio = g.devicePixelRatioF();
+        GameWindow g;
+        MainWindow& window = g.window;
+        showWindow(window);
+        g.game().newGame();
+        clickOn(g.box("c11"));
+        const qreal ratio = window.devicePixelRatioF();
         LoadLog log;
         QStringList marked, plain;
-        for (PictureBox* box : g.faceBoxes()) {
+        for (PictureBox* box : faceBoxes(window)) {
             const std::string name = box->requestedName().toStdString();
             marked << box->objectName() + "=" + fileOnScreen(markedName(name), ratio);
             plain << box->objectName() + "=" + fileOnScreen(name, ratio);
         }
         QCOMPARE(marked.size(), 23);
-        pressM(&g);
+        pressM(&window);
         QCOMPARE(log.take(), marked);
-        pressM(&g);
-        QVERIFY(!g.marksShown());
+        pressM(&window);
+        QVERIFY(!window.marksShown());
         QCOMPARE(log.take(), plain);
-        for (PictureBox* box : g.faceBoxes())
+        for (PictureBox* box : faceBoxes(window))
             QCOMPARE(box->pictureName(), fileOnScreen(box->requestedName().toStdString(), ratio));
     }
 
@@ -192,67 +217,85 @@ private slots:
     // the phase. Ctrl or Alt make M some other key.
     void mChangesNothingOfTheGame()
     {
-        Thegame g;
-        showWindow(g);
-        g.newgameClick();
-        g.StartClick();
-        for (int i = 0; i < 5; ++i)
-            fireShuffleTick(g);
+        GameWindow g;
+        showWindow(g.window);
+        g.game().newGame();
+        g.game().start();
+        g.clock.advance(700 * 5);
         const auto timers = [&g] {
-            return QList<bool>{g.Shufle1->isActive(), g.shufle2->isActive(), g.repeatshuflsound->isActive(),
-                               g.counter->isActive()};
+            return QList<bool>{g.clock.isActive("Shufle1"), g.clock.isActive("shufle2"),
+                               g.clock.isActive("repeatshuflsound"), g.clock.isActive("counter")};
         };
-        GameState state = g.state();
+        Board board = g.game().board();
+        QString line = gameLine(g.game());
         QList<bool> running = timers();
-        pressM(&g);
-        QVERIFY(g.marksShown());
-        QCOMPARE(g.state(), state);
+        pressM(&g.window);
+        QVERIFY(g.window.marksShown());
+        QVERIFY(g.game().board() == board);
+        QCOMPARE(gameLine(g.game()), line);
         QCOMPARE(timers(), running);
 
-        for (int i = 5; i < ShuffleLength; ++i)
-            fireShuffleTick(g);
-        g.counterTick();
-        state = g.state();
+        g.clock.advance(700 * (ShuffleLength - 5));
+        g.clock.advance(967);
+        board = g.game().board();
+        line = gameLine(g.game());
         running = timers();
-        QVERIFY(g.counter->isActive());
-        pressM(&g, Qt::ShiftModifier);
-        QVERIFY(!g.marksShown());
-        QCOMPARE(g.state(), state);
+        QVERIFY(g.clock.isActive("counter"));
+        QCOMPARE(g.game().seconds(), 1);
+        pressM(&g.window, Qt::ShiftModifier);
+        QVERIFY(!g.window.marksShown());
+        QVERIFY(g.game().board() == board);
+        QCOMPARE(gameLine(g.game()), line);
         QCOMPARE(timers(), running);
 
-        pressM(&g, Qt::ControlModifier);
-        pressM(&g, Qt::AltModifier);
-        QVERIFY(!g.marksShown());
-        QCOMPARE(g.state(), state);
+        pressM(&g.window, Qt::ControlModifier);
+        pressM(&g.window, Qt::AltModifier);
+        QVERIFY(!g.window.marksShown());
+        QVERIFY(g.game().board() == board);
+        QCOMPARE(gameLine(g.game()), line);
+
+        // The same shuffle and clock with no M pressed come to the same game.
+        GameWindow unmarked;
+        unmarked.game().newGame();
+        unmarked.game().start();
+        unmarked.clock.advance(700 * ShuffleLength + 967);
+        QVERIFY(unmarked.game().board() == board);
+        QCOMPARE(gameLine(unmarked.game()), line);
     }
 
     // Whichever window is in front, M switches the marks; in the name entry it is a letter.
     void mInTheSmallWindows()
     {
-        Thegame g;
-        showWindow(g);
-        g.helpClick();
-        g.stepClick();
-        QVERIFY(QTest::qWaitForWindowActive(g.keysWindow));
+        GameWindow g;
+        showWindow(g.window);
+        g.button("help")->click();
+        g.button("step")->click();
+        KeysWindow* keys = loadedWindow<KeysWindow>("stepyshow");
+        QVERIFY(keys);
+        QVERIFY(QTest::qWaitForWindowActive(keys));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-        QVERIFY(g.marksShown());
-        QVERIFY(g.keysWindow);
+        QVERIFY(g.window.marksShown());
+        QVERIFY(loadedWindow<KeysWindow>("stepyshow"));
 
-        g.besttClick();
-        QVERIFY(QTest::qWaitForWindowActive(g.besttimeWindow));
+        g.button("bestt")->click();
+        BestTimesWindow* table = loadedWindow<BestTimesWindow>("besttime");
+        QVERIFY(table);
+        QVERIFY(QTest::qWaitForWindowActive(table));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-        QVERIFY(!g.marksShown());
+        QVERIFY(!g.window.marksShown());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!g.marksShown());
-        g.besttimeWindow->close();
+        QVERIFY(!g.window.marksShown());
+        table->close();
 
-        g.stateForTest().elapsedSeconds = 42;
-        g.OpenNameEntry();
-        QVERIFY(QTest::qWaitForWindowActive(g.congratWindow));
-        QTest::keyClicks(g.congratWindow->bestrecord, "Mm");
-        QCOMPARE(g.congratWindow->bestrecord->text(), QStringLiteral("Mm"));
-        QVERIFY(!g.marksShown());
-        g.congratWindow->close();
+        TenthBestTime = 999;
+        solveIn(g, 42);
+        NameEntryWindow* entry = loadedWindow<NameEntryWindow>("congrat");
+        QVERIFY(entry);
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        QTest::keyClicks(entry->bestrecord, "Mm");
+        QCOMPARE(entry->bestrecord->text(), QStringLiteral("Mm"));
+        QVERIFY(!g.window.marksShown());
+        entry->close();
     }
 
     // The choice is the player's, kept in their own settings: the welcome window of the next run
@@ -282,9 +325,9 @@ private slots:
                 QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("square %1: ").arg(i + 1) + fault));
             }
             run.continueToGame();
-            Thegame* game = run.game();
+            MainWindow* game = run.mainWindow();
             QVERIFY(game->marksShown());
-            for (PictureBox* box : game->faceBoxes())
+            for (PictureBox* box : faceBoxes(*game))
                 QVERIFY(box->marksShown());
             // Off again in the main window, off in the next run.
             pressM(game);

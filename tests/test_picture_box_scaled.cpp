@@ -77,17 +77,18 @@ private slots:
     // size and shows it as it is, pixel for pixel, where the screen has two pixels to one.
     void blockBoxesShowTheirDoubleSizeFiles()
     {
-        Thegame g;
-        showWindow(g);
+        GameWindow g;
+        showWindow(g.window);
         LoadLog log;
-        g.ShowStartPose();
+        g.game().newGame();
         const QStringList reads = log.take();
         QCOMPARE(reads.size(), BlockBoxCount);
         Board start;
         start.reset();
         for (int i = 0; i < BlockBoxCount; ++i) {
-            PictureBox* box = g.blockBox(StartPoseLoadOrder[size_t(i)]);
-            const QString file = doubled(QString::fromStdString(blockPictureName(start, StartPoseLoadOrder[size_t(i)])));
+            const BlockBox b = StartPoseLoadOrder[size_t(i)];
+            PictureBox* box = g.box(QString::fromLatin1(placeOf(b).name));
+            const QString file = doubled(QString::fromStdString(blockPictureName(start, b)));
             QCOMPARE(reads[i], box->objectName() + "=" + file);
             QCOMPARE(box->pictureName(), file);
             QCOMPARE(box->picture().devicePixelRatio(), 2.0);
@@ -103,15 +104,16 @@ private slots:
     {
         if (!twoToOne())
             QSKIP("pixel for pixel only at two screen pixels to one");
-        Thegame g;
-        showWindow(g);
-        QCOMPARE(g.up1->size(), QSize(73, 39));
+        GameWindow g;
+        showWindow(g.window);
+        PictureBox* up1 = g.arrow(TurnCommand::up1);
+        QCOMPARE(up1->size(), QSize(73, 39));
         QImage arrow = storedPicture("arrow_up.bmp", 2).convertToFormat(QImage::Format_RGB32);
         arrow.setDevicePixelRatio(1);
-        QCOMPARE(shown(g.up1), arrow);
+        QCOMPARE(shown(up1), arrow);
         const QImage paper = storedPicture("paper.bmp", 2).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(paper.size(), QSize(1440, 1080));
-        const QImage background = shown(g.backgame);
+        const QImage background = shown(g.box("backgame"));
         for (QPoint at : {QPoint(10, 10), QPoint(700, 500), QPoint(1500, 1100)})
             QCOMPARE(background.pixel(at), paper.pixel(at.x() % paper.width(), at.y() % paper.height()));
     }

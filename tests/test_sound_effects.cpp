@@ -1,137 +1,183 @@
-// The commands that each of the main window's sound operations sends, and the mute switch.
-// Only the words sent are checked here, so no audio server is needed.
-#include "controls/command_button.h"
-#include "controls/picture_box.h"
+// The commands that each of the sound operations sends, the mute switch, and the moments at
+// which the game calls on them. Only the words sent are checked here, so no audio server is
+// needed.
+#include "window_fixture.h"
+
+#include "model/solver.h"
+#include "sound/sound_effects.h"
 #include "test_sound_support.h"
+#include "view/arrow_keys.h"
 
-#include <QTimer>
-
+#include <functional>
 #include <map>
 
 using namespace tessaro;
 
+namespace {
+
+constexpr int ShuffleSoundRepeatMs = 2500;
+constexpr int ShuffleMs = 700 * ShuffleLength;
+
+struct Effects {
+    ManualClock clock;
+    SoundEffects sounds{clock, nullptr};
+};
+
+} // namespace
+
 class TestSoundEffects : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { Solver::prepareTables(); }
+
     void operationsSendTheirCommandsInOrder_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("SetUpSounds") << "SetUpSounds" << QStringList{"turn:open", "shufll:open"};
-        QTest::newRow("PlayTurnSound") << "PlayTurnSound" << QStringList{"turn:play"};
-        QTest::newRow("RewindTurnSound") << "RewindTurnSound" << QStringList{"turn:prev", "turn:stop"};
-        QTest::newRow("RestartShuffleSound") << "RestartShuffleSound" << QStringList{"shufll:prev", "shufll:play"};
-        QTest::newRow("EndShuffleSounds") << "EndShuffleSounds"
-                                          << QStringList{"turn:prev", "turn:stop", "shufll:stop"};
-        QTest::newRow("ReleaseSounds") << "ReleaseSounds" << QStringList{"turn:close", "shufll:close"};
+        QTest::newRow("open") << "open" << QStringList{"turn:open", "shufll:open"};
+        QTest::newRow("playTurn") << "playTurn" << QStringList{"turn:play"};
+        QTest::newRow("rewindTurn") << "rewindTurn" << QStringList{"turn:prev", "turn:stop"};
+        // The rattle is heard from the first repeat on.
+        QTest::newRow("startShuffleSound") << "startShuffleSound" << QStringList{};
+        QTest::newRow("the shuffle sound's repeat") << "repeat" << QStringList{"shufll:prev", "shufll:play"};
+        QTest::newRow("endShuffleSounds") << "endShuffleSounds" << QStringList{"turn:prev", "turn:stop", "shufll:stop"};
+        QTest::newRow("release") << "release" << QStringList{"turn:close", "shufll:close"};
     }
     void operationsSendTheirCommandsInOrder()
     {
         QFETCH(QString, operation);
         QFETCH(QStringList, words);
-        Thegame g;
-        SoundLog log(g);
-        const std::map<QString, void (Thegame::*)()> operations = {
-            {"SetUpSounds", &Thegame::SetUpSounds},
-            {"PlayTurnSound", &Thegame::PlayTurnSound},
-            {"RewindTurnSound", &Thegame::RewindTurnSound},
-            {"RestartShuffleSound", &Thegame::RestartShuffleSound},
-            {"EndShuffleSounds", &Thegame::EndShuffleSounds},
-            {"ReleaseSounds", &Thegame::ReleaseSounds}};
-        (g.*operations.at(operation))();
+        Effects e;
+        const std::map<QString, std::function<void()>> operations = {
+            {"open", [&] { e.sounds.open(); }},
+            {"playTurn", [&] { e.sounds.playTurn(); }},
+            {"rewindTurn", [&] { e.sounds.rewindTurn(); }},
+            {"startShuffleSound", [&] { e.sounds.startShuffleSound(); }},
+            {"endShuffleSounds", [&] { e.sounds.endShuffleSounds(); }},
+            {"release", [&] { e.sounds.release(); }}};
+        if (operation == "repeat")
+            e.sounds.startShuffleSound();
+        SoundLog log(e.sounds);
+        if (operation == "repeat")
+            e.clock.advance(ShuffleSoundRepeatMs);
+        else
+            operations.at(operation)();
         QCOMPARE(log.take(), words);
     }
 
     void muteSwitch_data()
     {
-        QTest::addColumn<int>("muted");
-        QTest::addColumn<int>("shuffling");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<bool>("shuffling");
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<int>("mutedAfter");
         QTest::addColumn<QString>("caption");
         const QStringList closeBoth{"turn:close", "shufll:close"};
         const QStringList openBoth{"turn:open", "shufll:open"};
-        QTest::newRow("mute") << 0 << 0 << closeBoth << 1 << "Sound";
-        QTest::newRow("mute in a shuffle") << 0 << 1 << closeBoth << 1 << "Sound";
-        QTest::newRow("unmute") << 1 << 0 << openBoth << 0 << "Mute";
-        QTest::newRow("unmute in a shuffle") << 1 << 1 << (openBoth + QStringList{"shufll:play"}) << 0 << "Mute";
+        QTest::newRow("mute") << false << false << closeBoth << "Sound";
+        QTest::newRow("mute in a shuffle") << false << true << closeBoth << "Sound";
+        QTest::newRow("unmute") << true << false << openBoth << "Mute";
+        QTest::newRow("unmute in a shuffle") << true << true << (openBoth + QStringList{"shufll:play"}) << "Mute";
     }
     void muteSwitch()
     {
-        QFETCH(int, muted);
-        QFETCH(int, shuffling);
+        QFETCH(bool, muted);
+        QFETCH(bool, shuffling);
         QFETCH(QStringList, words);
-        QFETCH(int, mutedAfter);
         QFETCH(QString, caption);
-        Thegame g;
-        g.stateForTest().muted = muted;
-        g.stateForTest().shuffling = shuffling;
-        g.mutebuton->setText(muted ? "Sound" : "Mute");
-        SoundLog log(g);
-        g.ToggleMute();
+        GameWindow g;
+        if (shuffling) {
+            g.game().newGame();
+            g.game().start();
+        }
+        CommandButton* mute = g.button("mutebuton");
+        if (muted)
+            mute->click();
+        SoundLog log(g.window);
+        mute->click();
         QCOMPARE(log.take(), words);
-        QCOMPARE(int(g.state().muted), mutedAfter);
-        QCOMPARE(g.mutebuton->text(), caption);
-        QCOMPARE(int(g.state().shuffling), shuffling);
+        QCOMPARE(soundEffects(g.window).muted(), !muted);
+        QCOMPARE(mute->text(), caption);
+        // The switch leaves the shuffle and its rattle's repeat as they were.
+        QCOMPARE(g.game().phase(), shuffling ? Phase::Shuffling : Phase::Idle);
+        QCOMPARE(g.clock.isActive("repeatshuflsound"), shuffling);
     }
 
     void mutebutonAlternatesFromMute()
     {
-        Thegame g;
-        showAndExpose(g);
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        QCOMPARE(int(g.state().muted), 0);
+        GameWindow g;
+        showWindow(g.window);
+        CommandButton* mute = g.button("mutebuton");
+        QCOMPARE(mute->text(), QString("Mute"));
+        QVERIFY(!soundEffects(g.window).muted());
         QStringList captions;
         for (int i = 0; i < 3; ++i) {
-            clickThroughWindow(g.mutebuton);
-            captions << g.mutebuton->text();
+            clickOn(mute);
+            captions << mute->text();
         }
         QCOMPARE(captions, QStringList({"Sound", "Mute", "Sound"}));
-        QCOMPARE(int(g.state().muted), 1);
+        QVERIFY(soundEffects(g.window).muted());
     }
 
     // The moments at which the rest of the game calls on the sounds.
     void gameEventsReachTheSounds()
     {
-        Thegame g;
-        showAndExpose(g);
-        SoundLog log(g);
+        GameWindow g;
+        showWindow(g.window);
+        SoundLog log(g.window);
+        const QStringList turnWords{"turn:prev", "turn:stop", "turn:play"};
 
-        g.practiceClick();
+        g.button("practice")->click();
         QVERIFY(log.take().isEmpty());
-        // Press and release rewind, the click turns the row and plays.
-        clickThroughWindow(g.arrow(TurnCommand::up2));
-        QCOMPARE(log.take(), QStringList({"turn:prev", "turn:stop", "turn:play"}));
+        // Press and release rewind, the click turns the row and plays; its key does the same.
+        clickOn(g.arrow(TurnCommand::up2));
+        QCOMPARE(log.take(), turnWords);
+        QTest::keyClick(&g.window, Qt::Key(keyForCommand(TurnCommand::lft1)));
+        QCOMPARE(log.take(), turnWords);
 
-        g.newgameClick();
-        g.StartClick();
+        // Each move of the demonstration sounds as a player's turn.
+        QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
+        QVERIFY(g.game().solutionPlaying());
         QVERIFY(log.take().isEmpty());
-        QVERIFY(g.repeatshuflsound->isActive());
-        QCOMPARE(g.repeatshuflsound->interval(), 2500);
-        g.repeatshuflsoundTick();
+        g.clock.advance(700 * 2);
+        QVERIFY(!g.game().solutionPlaying());
+        QVERIFY(g.game().board().isSolved());
+        QCOMPARE(log.take(), turnWords + turnWords);
+
+        g.button("newgame")->click();
+        g.button("Start")->click();
+        QVERIFY(log.take().isEmpty());
+        QVERIFY(g.clock.isActive("repeatshuflsound"));
+        // The rattle starts 2.5 s after Start, and again every 2.5 s.
+        g.clock.advance(ShuffleSoundRepeatMs - 1);
+        QVERIFY(log.take().isEmpty());
+        g.clock.advance(1);
         QCOMPARE(log.take(), QStringList({"shufll:prev", "shufll:play"}));
 
         // Muted in the shuffle: the devices close, the ticks still send their words.
-        clickThroughWindow(g.mutebuton);
-        g.repeatshuflsoundTick();
+        CommandButton* mute = g.button("mutebuton");
+        clickOn(mute);
+        g.clock.advance(ShuffleSoundRepeatMs);
         QCOMPARE(log.take(), QStringList({"turn:close", "shufll:close", "shufll:prev", "shufll:play"}));
-        clickThroughWindow(g.mutebuton);
+        clickOn(mute);
         QCOMPARE(log.take(), QStringList({"turn:open", "shufll:open", "shufll:play"}));
 
-        // The fortieth move ends the shuffle: its sound timer stops and both sounds stop.
-        g.shuffleDraw = [] { return 0.5f; };
-        g.stateForTest().shuffleCount = 39;
-        g.shufle2Tick();
-        QCOMPARE(int(g.state().shuffling), 0);
-        QVERIFY(!g.repeatshuflsound->isActive());
+        // The fortieth move ends the shuffle: the rattle's repeat stops and both sounds stop.
+        g.clock.advance(ShuffleMs - 2 * ShuffleSoundRepeatMs - 1);
+        QCOMPARE(g.game().phase(), Phase::Shuffling);
+        log.take();
+        g.clock.advance(1);
+        QCOMPARE(g.game().phase(), Phase::Playing);
+        QVERIFY(!g.clock.isActive("repeatshuflsound"));
         QCOMPARE(log.take(), QStringList({"turn:prev", "turn:stop", "shufll:stop"}));
+        g.clock.advance(ShuffleSoundRepeatMs);
+        QVERIFY(log.take().isEmpty());
 
         // Unmuted outside a shuffle nothing plays.
-        clickThroughWindow(g.mutebuton);
-        clickThroughWindow(g.mutebuton);
+        clickOn(mute);
+        clickOn(mute);
         QCOMPARE(log.take(), QStringList({"turn:close", "shufll:close", "turn:open", "shufll:open"}));
 
-        g.close();
+        g.window.close();
         QCOMPARE(log.take(), QStringList({"turn:close", "shufll:close"}));
     }
 };

@@ -1,12 +1,11 @@
 // Listens to the game: its real wave files played through the private audio server, recorded
 // from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
-#include "controls/command_button.h"
-#include "controls/picture_box.h"
-#include "view/arrow_keys.h"
+#include "window_fixture.h"
+
 #include "test_sound_support.h"
+#include "view/arrow_keys.h"
 
 #include <QFile>
-#include <QTimer>
 
 #include <memory>
 
@@ -30,7 +29,7 @@ class TestSoundListening : public QObject {
     Q_OBJECT
 
     Ear m_ear;
-    std::unique_ptr<Thegame> m_game;
+    std::unique_ptr<GameWindow> m_game;
 
     bool quiet(qint64 from, qint64 to) const { return m_ear.peak(from, to) <= Ear::QuietPeak; }
     bool loud(qint64 from, qint64 to) const { return m_ear.peak(from, to) >= Ear::LoudPeak; }
@@ -39,12 +38,14 @@ class TestSoundListening : public QObject {
         return QByteArray("peak ") + QByteArray::number(m_ear.peak(from, to));
     }
 
-    // The fortieth move comes next: the shuffle ends with it, and so does its sound, once the
-    // server has played what it held. The marks at the end and 600 ms later.
+    // The rest of the shuffle's moves at once, and no more of its rattle's repeats: the shuffle
+    // ends, and so does its sound, once the server has played what it held. The marks at the
+    // end and 600 ms later.
     void endTheShuffle(qint64& ended, qint64& afterEnd)
     {
-        m_game->stateForTest().shuffleCount = 39;
-        QTRY_COMPARE_WITH_TIMEOUT(int(m_game->state().shuffling), 0, 2000);
+        GameWindow& g = *m_game;
+        while (g.game().phase() == Phase::Shuffling)
+            QVERIFY(g.clock.fire("Shufle1") || g.clock.fire("shufle2"));
         ended = m_ear.mark();
         afterEnd = m_ear.listen(600);
         QVERIFY2(quiet(ended + Ear::samples(TailMs), afterEnd), heard(ended + Ear::samples(TailMs), afterEnd));
@@ -63,11 +64,11 @@ private slots:
     {
         if (m_game && inBurstTest())
             return;
-        m_game = std::make_unique<Thegame>();
-        showAndExpose(*m_game);
-        m_game->SetUpSounds();
-        QVERIFY(m_game->effectsturn->isOpen());
-        QVERIFY(m_game->effectsshufll->isOpen());
+        m_game = std::make_unique<GameWindow>();
+        showWindow(m_game->window);
+        soundEffects(m_game->window).open();
+        QVERIFY(m_game->sound("effectsturn")->isOpen());
+        QVERIFY(m_game->sound("effectsshufll")->isOpen());
     }
 
     void cleanup()
@@ -80,11 +81,11 @@ private slots:
 
     void aTurnIsHeardAsSoonAsTheWindowOpens()
     {
-        Thegame& g = *m_game;
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        g.practiceClick();
+        GameWindow& g = *m_game;
+        QCOMPARE(g.button("mutebuton")->text(), QString("Mute"));
+        g.button("practice")->click();
         const qint64 before = m_ear.listen(300);
-        clickThroughWindow(g.arrow(TurnCommand::up1));
+        clickOn(g.arrow(TurnCommand::up1));
         const qint64 clicked = m_ear.mark();
         const qint64 after = m_ear.listen(700);
         QVERIFY2(quiet(before - Ear::samples(250), before), heard(before - Ear::samples(250), before));
@@ -93,8 +94,8 @@ private slots:
         QVERIFY2(onset >= 0 && onset < OnsetMs, qPrintable(QString::number(onset)));
 
         // The next turn plays again on the stream that the first one played out on, as promptly.
-        QVERIFY(!g.effectsturn->isPlaying());
-        clickThroughWindow(g.arrow(TurnCommand::dn1));
+        QVERIFY(!g.sound("effectsturn")->isPlaying());
+        clickOn(g.arrow(TurnCommand::dn1));
         const qint64 again = m_ear.mark();
         const qint64 againAfter = m_ear.listen(700);
         QVERIFY2(loud(again, againAfter), heard(again, againAfter));
@@ -104,55 +105,56 @@ private slots:
 
     void mutedClicksAreSilentAndUnmutingBringsTheNextOneBack()
     {
-        Thegame& g = *m_game;
-        g.practiceClick();
-        clickThroughWindow(g.mutebuton);
-        QCOMPARE(g.mutebuton->text(), QString("Sound"));
+        GameWindow& g = *m_game;
+        CommandButton* mute = g.button("mutebuton");
+        g.button("practice")->click();
+        clickOn(mute);
+        QCOMPARE(mute->text(), QString("Sound"));
         const qint64 muted = m_ear.mark();
-        clickThroughWindow(g.arrow(TurnCommand::dn2));
+        clickOn(g.arrow(TurnCommand::dn2));
         m_ear.listen(100);
-        clickThroughWindow(g.arrow(TurnCommand::lft3));
+        clickOn(g.arrow(TurnCommand::lft3));
         const qint64 clicksDone = m_ear.listen(700);
         QVERIFY2(quiet(muted, clicksDone), heard(muted, clicksDone));
 
         // No shuffle runs, so unmuting itself plays nothing.
-        clickThroughWindow(g.mutebuton);
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
+        clickOn(mute);
+        QCOMPARE(mute->text(), QString("Mute"));
         const qint64 unmuted = m_ear.listen(500);
         QVERIFY2(quiet(clicksDone, unmuted), heard(clicksDone, unmuted));
 
-        clickThroughWindow(g.arrow(TurnCommand::rt1));
+        clickOn(g.arrow(TurnCommand::rt1));
         const qint64 after = m_ear.listen(700);
         QVERIFY2(loud(unmuted, after), heard(unmuted, after));
     }
 
     void theShuffleSoundFollowsMuteAndStopsWithTheShuffle()
     {
-        Thegame& g = *m_game;
-        g.newgameClick();
-        g.StartClick();
-        // Its first tick comes 2.5 s after Start; start the sound now, as that tick does.
-        g.repeatshuflsoundTick();
+        GameWindow& g = *m_game;
+        CommandButton* mute = g.button("mutebuton");
+        g.button("newgame")->click();
+        g.button("Start")->click();
+        // Its first repeat, 2.5 s after Start, starts the sound.
+        g.clock.advance(2500);
         const qint64 started = m_ear.mark();
         const qint64 playing = m_ear.listen(400);
         QVERIFY2(loud(started, playing), heard(started, playing));
 
         // Muting silences it at once, where the file still had sound to give.
-        clickThroughWindow(g.mutebuton);
+        clickOn(mute);
         const qint64 muted = m_ear.mark();
         const qint64 mutedEnd = m_ear.listen(500);
         QVERIFY2(quiet(muted + Ear::samples(TailMs), mutedEnd), heard(muted + Ear::samples(TailMs), mutedEnd));
         QVERIFY(filePeak("shufll.wav", seconds(muted - started) + 0.15, seconds(mutedEnd - started)) >= Ear::LoudPeak);
 
-        // Unmuting in the shuffle starts it again from its beginning, without waiting for the timer.
-        QVERIFY(g.repeatshuflsound->isActive());
-        const int nextTickMs = g.repeatshuflsound->remainingTime();
-        clickThroughWindow(g.mutebuton);
+        // Unmuting in the shuffle starts it again from its beginning. The game's clock stands
+        // still meanwhile, so no repeat of the shuffle's can have started it.
+        QVERIFY(g.clock.isActive("repeatshuflsound"));
+        clickOn(mute);
         const qint64 unmuted = m_ear.mark();
         const qint64 resumed = m_ear.listen(400);
         const int onset = m_ear.onsetAfter(unmuted);
-        QVERIFY2(onset >= 0 && onset < OnsetMs && onset < nextTickMs,
-                 qPrintable(QStringLiteral("onset %1 ms, next tick in %2 ms").arg(onset).arg(nextTickMs)));
+        QVERIFY2(onset >= 0 && onset < OnsetMs, qPrintable(QStringLiteral("onset %1 ms").arg(onset)));
         QVERIFY2(loud(unmuted, resumed), heard(unmuted, resumed));
 
         // The sound stops with the shuffle though the file goes on.
@@ -163,28 +165,28 @@ private slots:
         QVERIFY(filePeak("shufll.wav", seconds(ended - unmuted) + 0.15, seconds(afterEnd - unmuted)) >= Ear::LoudPeak);
     }
 
-    // The shuffle's own timer restarts its sound while the turn sound is cut off and started
+    // The shuffle's repeat restarts its sound while the turn sound is cut off and started
     // again and again on the other device; afterwards each device is still heard.
     void bothDevicesPlayOnAfterRunningTogether()
     {
-        Thegame& g = *m_game;
-        g.newgameClick();
-        g.StartClick();
-        int restarts = 0;
-        qint64 lastRestart = -1;
-        const QObject counting;  // the count ends with this function
-        connect(g.repeatshuflsound, &QTimer::timeout, &counting, [&] {
-            ++restarts;
-            lastRestart = m_ear.mark();
-        });
-        // Two restarts of the shuffle sound (at 2.5 and 5 s) among quick turn sounds.
-        while (restarts < 2) {
-            g.RewindTurnSound();
-            g.PlayTurnSound();
+        GameWindow& g = *m_game;
+        SoundEffects& sounds = soundEffects(g.window);
+        g.button("newgame")->click();
+        g.button("Start")->click();
+        // Two restarts of the shuffle sound (at 2.5 and 5 s) among quick turn sounds, the
+        // game's clock keeping pace with real time.
+        int ms = 0;
+        for (; ms <= 5000; ms += 80) {
+            sounds.rewindTurn();
+            sounds.playTurn();
             QTest::qWait(80);
+            g.clock.advance(80);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(restarts, 3, 4000);
-        const qint64 restarted = lastRestart;
+        // Once the last turn sound has ended, the third restart is heard alone.
+        m_ear.listen(500);
+        g.clock.advance(7500 - ms - 1);
+        const qint64 restarted = m_ear.mark();
+        g.clock.advance(1);
         const qint64 shuffleHeard = m_ear.listen(500);
         QVERIFY2(loud(restarted, shuffleHeard), heard(restarted, shuffleHeard));
 
@@ -193,7 +195,7 @@ private slots:
         endTheShuffle(ended, afterEnd);
         if (QTest::currentTestFailed())
             return;
-        clickThroughWindow(g.arrow(TurnCommand::rt3));
+        clickOn(g.arrow(TurnCommand::rt3));
         const qint64 turned = m_ear.mark();
         const qint64 turnHeard = m_ear.listen(600);
         QVERIFY2(loud(turned, turnHeard), heard(turned, turnHeard));
@@ -217,14 +219,14 @@ private slots:
         QFETCH(int, turns);
         QFETCH(int, apartMs);
         QFETCH(bool, byKey);
-        Thegame& g = *m_game;
-        if (!g.state().practice)
-            g.practiceClick();
+        GameWindow& g = *m_game;
+        if (g.game().phase() != Phase::Practice)
+            g.button("practice")->click();
         const auto turn = [&](TurnCommand command) {
             if (byKey)
-                QTest::keyClick(&g, Qt::Key(keyForCommand(command)));
+                QTest::keyClick(&g.window, Qt::Key(keyForCommand(command)));
             else
-                clickThroughWindow(g.arrow(command));
+                clickOn(g.arrow(command));
         };
         for (int i = 0; i < turns; ++i) {
             turn(i % 2 ? TurnCommand::dn2 : TurnCommand::up2);

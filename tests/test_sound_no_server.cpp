@@ -1,7 +1,7 @@
 // With no audio server at all (the test runs with PULSE_SERVER naming a socket that does not
 // exist) the devices stay closed and the game plays on in silence.
-#include "controls/command_button.h"
-#include "controls/picture_box.h"
+#include "window_fixture.h"
+
 #include "test_sound_support.h"
 
 #include <QDir>
@@ -36,29 +36,30 @@ private slots:
 
     void theGamePlaysOnInSilence()
     {
-        Thegame g;
-        showAndExpose(g);
-        g.SetUpSounds();
-        QVERIFY(!g.effectsturn->isOpen());
-        QVERIFY(!g.effectsshufll->isOpen());
+        GameWindow g;
+        showWindow(g.window);
+        soundEffects(g.window).open();
+        QVERIFY(!g.sound("effectsturn")->isOpen());
+        QVERIFY(!g.sound("effectsshufll")->isOpen());
 
-        g.practiceClick();
-        const Board before = g.state().board;
-        clickThroughWindow(g.arrow(TurnCommand::rt1));
-        QVERIFY(g.state().board != before);
+        g.button("practice")->click();
+        const Board before = g.game().board();
+        clickOn(g.arrow(TurnCommand::rt1));
+        QVERIFY(g.game().board() != before);
 
-        g.newgameClick();
-        g.StartClick();
-        g.repeatshuflsoundTick();
-        clickThroughWindow(g.mutebuton);
-        clickThroughWindow(g.mutebuton);
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        QVERIFY(!g.effectsshufll->isPlaying());
-        g.shuffleDraw = [] { return 0.25f; };
-        g.stateForTest().shuffleCount = 39;
-        g.shufle2Tick();
-        QCOMPARE(int(g.state().shuffling), 0);
-        g.close();
+        g.button("newgame")->click();
+        g.button("Start")->click();
+        g.clock.advance(2500); // the shuffle sound's first repeat
+        CommandButton* mute = g.button("mutebuton");
+        clickOn(mute);
+        clickOn(mute);
+        QCOMPARE(mute->text(), QString("Mute"));
+        QVERIFY(!g.sound("effectsshufll")->isPlaying());
+        g.clock.advance(700 * ShuffleLength);
+        QCOMPARE(g.game().phase(), Phase::Playing);
+        clickOn(g.arrow(TurnCommand::up3));
+        QCOMPARE(g.game().moves(), 1);
+        g.window.close();
     }
 };
 

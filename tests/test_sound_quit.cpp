@@ -2,12 +2,15 @@
 // whichever way it is asked to end. Each run is a process of its own, this program started
 // again with --session: what goes wrong at the end does so in the exit handlers, after the
 // event loop has returned.
-#include "controls/command_button.h"
+#include "window_fixture.h"
+
 #include "shell/startup.h"
 #include "test_sound_support.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <array>
 
 using namespace tessaro;
 
@@ -17,33 +20,43 @@ namespace {
 // audio library's own shutdown used to fail more often than not.
 constexpr int Turns = 20000;
 
-// One session: into the game, Turns turns played through the arrows' handlers as fast as they
-// come (each cuts the last sound off), both sounds playing at the end, then the way out.
+// One session: into the game, Turns turns played through the arrows as fast as they come (each
+// press cuts the last sound off), both sounds playing at the end, then the way out.
 int playSession(int argc, char* argv[], const QByteArray& wayOut)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Startup startup;
+    // The game's clock only moves when told: the shuffle sound starts at once.
+    ManualClock clock;
+    Startup startup(&clock, cyclingDraws());
     QObject::connect(&startup, &Startup::finished, &app, [] { QCoreApplication::exit(0); });
     startup.showWelcome();
     startup.continueToGame();
-    Thegame* game = startup.game();
-    game->practiceClick();
-    QTimer::singleShot(0, game, [game, wayOut] {
+    MainWindow* window = startup.mainWindow();
+    window->game().practice();
+    QTimer::singleShot(0, window, [window, &clock, wayOut] {
+        std::array<PictureBox*, TurnCommandCount> arrows{};
+        for (TurnCommand c : AllTurnCommands)
+            arrows[size_t(c)] = named<PictureBox>(window, QString::fromLatin1(nameOf(c).data(), qsizetype(nameOf(c).size())));
         for (int i = 0; i < Turns; ++i) {
-            const TurnCommand command = AllTurnCommands[size_t(i) % AllTurnCommands.size()];
-            game->arrowMouseDown(command);
-            game->arrowMouseUp(command);
-            game->arrowClick(command);
+            arrows[size_t(i) % arrows.size()]->pressAsClick();
             // Now and then the streams are fed, as between a player's turns.
             if (i % 8 == 0)
                 QCoreApplication::processEvents();
         }
-        game->RestartShuffleSound();
+        // The last turn still sounds as the shuffle's rattle starts.
+        window->game().newGame();
+        window->game().start();
+        clock.fire("repeatshuflsound");
+        if (!soundDevice(*window, "effectsturn")->isPlaying() || !soundDevice(*window, "effectsshufll")->isPlaying()) {
+            qWarning("the session ends with a sound silent: it has no stream to shut down");
+            QCoreApplication::exit(2);
+            return;
+        }
         if (wayOut == "quit")
-            game->quit->click();
+            named<CommandButton>(window, "quit")->click();
         else if (wayOut == "close box")
-            game->close();
+            window->close();
         else if (wayOut == "end of session")
             QCoreApplication::quit();
     });

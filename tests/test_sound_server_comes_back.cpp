@@ -1,8 +1,8 @@
 // The audio server goes away in the middle of a game and comes back: the game plays on in
 // silence meanwhile, and a turn is heard again once the server is back. The test runs an
 // audio server of its own, on a socket of its own, so that it can end it and start it again.
-#include "controls/command_button.h"
-#include "controls/picture_box.h"
+#include "window_fixture.h"
+
 #include "test_sound_support.h"
 
 #include <QDir>
@@ -102,9 +102,9 @@ class TestSoundServerComesBack : public QObject {
     AudioServer m_server;
     std::unique_ptr<SinkRecorder> m_ear;
 
-    bool heardAfterTurn(Thegame& g, TurnCommand command)
+    bool heardAfterTurn(GameWindow& g, TurnCommand command)
     {
-        clickThroughWindow(g.arrow(command));
+        clickOn(g.arrow(command));
         const qint64 turned = m_ear->mark();
         const qint64 after = m_ear->listen(700);
         return m_ear->peak(turned, after) >= SinkRecorder::LoudPeak;
@@ -128,26 +128,27 @@ private slots:
 
     void aTurnIsHeardAgainOnceTheServerIsBack()
     {
-        Thegame g;
-        showAndExpose(g);
-        g.SetUpSounds();
-        QVERIFY(g.effectsturn->isOpen());
-        g.practiceClick();
+        GameWindow g;
+        showWindow(g.window);
+        soundEffects(g.window).open();
+        QVERIFY(g.sound("effectsturn")->isOpen());
+        g.button("practice")->click();
         QVERIFY2(heardAfterTurn(g, TurnCommand::up1), "no turn heard before the server went away");
 
         m_server.end();
         m_ear.reset();
         // Meanwhile the game plays on, silent, with Mute and Sound as ever.
         for (int i = 0; i < 6; ++i) {
-            const Board before = g.state().board;
-            clickThroughWindow(g.arrow(i % 2 ? TurnCommand::lft2 : TurnCommand::rt2));
-            QVERIFY(g.state().board != before);
+            const Board before = g.game().board();
+            clickOn(g.arrow(i % 2 ? TurnCommand::lft2 : TurnCommand::rt2));
+            QVERIFY(g.game().board() != before);
             QTest::qWait(300);
         }
-        clickThroughWindow(g.mutebuton);
-        clickThroughWindow(g.mutebuton);
-        QCOMPARE(g.mutebuton->text(), QString("Mute"));
-        clickThroughWindow(g.arrow(TurnCommand::dn3));
+        CommandButton* mute = g.button("mutebuton");
+        clickOn(mute);
+        clickOn(mute);
+        QCOMPARE(mute->text(), QString("Mute"));
+        clickOn(g.arrow(TurnCommand::dn3));
 
         QVERIFY2(m_server.start(), "the test's own audio server did not start again");
         m_ear = std::make_unique<SinkRecorder>();
@@ -161,9 +162,9 @@ private slots:
         QVERIFY2(heard, "no turn heard after the server came back");
 
         // And after Mute and Sound, as at any time.
-        clickThroughWindow(g.mutebuton);
-        clickThroughWindow(g.mutebuton);
-        QVERIFY(g.effectsturn->isOpen());
+        clickOn(mute);
+        clickOn(mute);
+        QVERIFY(g.sound("effectsturn")->isOpen());
         QVERIFY2(heardAfterTurn(g, TurnCommand::lft1), "no turn heard after Mute and Sound");
     }
 

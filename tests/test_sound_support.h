@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared pieces for the sound tests: the private audio server, wave files made on the spot,
-// and an ear on the server's null sink.
+// an ear on the server's null sink, and the main window's sounds found by name.
 #include <QAudioDevice>
 #include <QByteArray>
 #include <QMediaDevices>
@@ -145,36 +145,42 @@ private:
     QByteArray m_pcm;
 };
 
-// Every command word the main window's two devices are sent, as "turn:play", "shufll:stop".
-#include "shell/thegame.h"
+// The main window's sounds, found among its children: the two devices by name, and what
+// plays them.
 #include "sound/sound_device.h"
+#include "sound/sound_effects.h"
 
 #include <QStringList>
-#include <QWindow>
 
+#include <utility>
+
+inline SoundDevice* soundDevice(const QObject& owner, const char* name)
+{
+    SoundDevice* device = owner.findChild<SoundDevice*>(QLatin1String(name));
+    if (!device)
+        qFatal("no sound device named %s", name);
+    return device;
+}
+
+inline SoundEffects& soundEffects(const QObject& window)
+{
+    SoundEffects* effects = window.findChild<SoundEffects*>();
+    if (!effects)
+        qFatal("no sound effects");
+    return *effects;
+}
+
+// Every command word the two devices under `owner` (the main window, or its SoundEffects) are
+// sent, as "turn:play", "shufll:stop".
 class SoundLog {
 public:
-    explicit SoundLog(Thegame& game)
+    explicit SoundLog(const QObject& owner)
     {
-        game.effectsturn->observer = [this](const char* word) { m_words << QStringLiteral("turn:") + word; };
-        game.effectsshufll->observer = [this](const char* word) { m_words << QStringLiteral("shufll:") + word; };
+        soundDevice(owner, "effectsturn")->observer = [this](const char* word) { m_words << QStringLiteral("turn:") + word; };
+        soundDevice(owner, "effectsshufll")->observer = [this](const char* word) { m_words << QStringLiteral("shufll:") + word; };
     }
     QStringList take() { return std::exchange(m_words, {}); }
 
 private:
     QStringList m_words;
 };
-
-// A click through the window system, so Qt routes press, release and click as for a player.
-inline void clickThroughWindow(QWidget* w)
-{
-    const QPoint at = w->mapTo(w->window(), w->rect().center());
-    QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(w->window()->windowHandle(), Qt::LeftButton, {}, at);
-}
-
-inline void showAndExpose(QWidget& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "controls/command_button.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/welcome_window.h"
 
@@ -30,10 +31,10 @@ private slots:
         // Its only way on is the button.
         welcome->close();
         QVERIFY(welcome->isVisible());
-        QVERIFY(!startup.game());
+        QVERIFY(!startup.mainWindow());
 
         QTest::mouseClick(welcome->loadthegame, Qt::LeftButton);
-        Thegame* game = startup.game();
+        MainWindow* game = startup.mainWindow();
         QVERIFY(game);
         QVERIFY(game->isVisible());
         QVERIFY(!welcome->isVisible());
@@ -46,7 +47,7 @@ private slots:
         startup.showWelcome();
         startup.continueToGame();
         QSignalSpy finished(&startup, &Startup::finished);
-        startup.game()->close();
+        startup.mainWindow()->close();
         QCOMPARE(finished.count(), 1);
         QVERIFY(!startup.welcome()->isVisible());
     }
@@ -55,7 +56,8 @@ private slots:
     {
         Startup startup;
         startup.continueToGame();
-        QTimer::singleShot(0, startup.game(), [&] { startup.game()->quit->click(); });
+        CommandButton* quit = named<CommandButton>(startup.mainWindow(), "quit");
+        QTimer::singleShot(0, quit, [quit] { quit->click(); });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 };

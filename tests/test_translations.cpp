@@ -97,6 +97,27 @@ QRectF wrappedInk(const QFont& font, const QString& text, int width)
     return ink;
 }
 
+// The result box at either end of a timed game; neither opens the name entry while the tenth
+// best time is 0.
+void showWellDone(GameWindow& g)
+{
+    solveIn(g, 1);
+}
+
+void showGameOver(GameWindow& g)
+{
+    g.playUntilShuffled();
+    g.clock.advance(967LL * (ClockLimit + 1));
+    QCOMPARE(g.game().phase(), Phase::OutOfTime);
+}
+
+// The tooltip of the practice hint's arrow.
+QString hintText(GameWindow& g)
+{
+    g.game().showHint();
+    return g.game().hint() ? g.arrow(g.game().hint()->move)->toolTip() : QStringLiteral("no hint");
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -116,28 +137,35 @@ private slots:
 private:
     QTemporaryDir m_folder; // the best-times file the Best Times window reads
     std::unique_ptr<WelcomeWindow> m_welcome;
-    std::unique_ptr<Thegame> m_game;
-    std::unique_ptr<stepyshow> m_keys;
-    QPointer<besttime> m_scores;
+    std::unique_ptr<GameWindow> m_game;
+    QPointer<NameEntryWindow> m_entry;
+    std::unique_ptr<KeysWindow> m_keys;
+    QPointer<BestTimesWindow> m_scores;
 };
 
 void TestTranslations::initTestCase()
 {
     installTranslations({qEnvironmentVariable("TESSARO_GAME_DIR") + QStringLiteral("/translations")});
     Solver::prepareTables();
-    TenthBestTime = 0; // a solve opens no name entry by itself
 
     m_welcome = std::make_unique<WelcomeWindow>();
-    m_game = std::make_unique<Thegame>();
-    m_game->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_game.get()));
-    m_game->OpenNameEntry();
-    m_keys = std::make_unique<stepyshow>();
+    m_game = std::make_unique<GameWindow>();
+    showWindow(m_game->window);
+    // A solve that beats the tenth best time opens the name entry; after it, no solve does.
+    TenthBestTime = 999;
+    solveIn(*m_game, 1);
+    TenthBestTime = 0;
+    m_entry = loadedWindow<NameEntryWindow>("congrat");
+    QVERIFY(m_entry);
+    m_keys = std::make_unique<KeysWindow>();
     const QString gameFolder = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
-    m_scores = new besttime;
+    m_scores = new BestTimesWindow;
     QDir::setCurrent(gameFolder);
-    m_game->readBox(); // made on first use
+    // The read-me text is made when first opened; closed, it stays made.
+    m_game->button("help")->click();
+    m_game->button("readme")->click();
+    m_game->button("closeread")->click();
 }
 
 void TestTranslations::cleanupTestCase()
@@ -150,7 +178,8 @@ void TestTranslations::texts_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("expected"); // English, German, French
 
-    Thegame& g = *m_game;
+    GameWindow& g = *m_game;
+    MainWindow& w = g.window;
     auto row = [](const char* what, const QString& shown, const QStringList& expected) {
         QTest::newRow(what) << shown << expected;
     };
@@ -159,68 +188,66 @@ void TestTranslations::texts_data()
     row("welcome slide, its first line", welcomeSlideLines().value(0),
         {"In this game you will find 9 cubes arranged in 3 columns", "In diesem Spiel findest du 9 Würfel in 3 Spalten",
          "Dans ce jeu, 9 cubes sont disposés en 3 colonnes"});
-    row("main window title", g.windowTitle(), {"Tessaro", "Tessaro", "Tessaro"});
-    row("newgame", g.newgame->text(), {"New Game", "Neue Partie", "Jouer"});
-    row("practice", g.practice->text(), {"Practice", "Üben", "Exercice"});
-    row("Start", g.Start->text(), {"Start", "Start", "Lancer"});
-    row("quit", g.quit->text(), {"Quit", "Beenden", "Quitter"});
-    row("mutebuton", g.mutebuton->text(), {"Mute", "Ton aus", "Sourdine"});
-    g.ToggleMute();
-    row("mutebuton muted", g.mutebuton->text(), {"Sound", "Ton an", "Son"});
-    g.ToggleMute();
-    row("bestt", g.bestt->text(), {"Best Times", "Bestzeiten", "Records"});
-    row("help", g.help->text(), {"Help", "Hilfe", "Aide"});
-    row("readme", g.readme->text(), {"Read me", "Lies mich", "Lisez-moi"});
-    row("closeread", g.closeread->text(), {"Close", "Schließen", "Fermer"});
-    row("tim", g.tim->text(), {"Time:", "Zeit:", "Temps\u00a0:"});
+    row("main window title", w.windowTitle(), {"Tessaro", "Tessaro", "Tessaro"});
+    row("newgame", g.button("newgame")->text(), {"New Game", "Neue Partie", "Jouer"});
+    row("practice", g.button("practice")->text(), {"Practice", "Üben", "Exercice"});
+    row("Start", g.button("Start")->text(), {"Start", "Start", "Lancer"});
+    row("quit", g.button("quit")->text(), {"Quit", "Beenden", "Quitter"});
+    CommandButton* mute = g.button("mutebuton");
+    row("mutebuton", mute->text(), {"Mute", "Ton aus", "Sourdine"});
+    mute->click();
+    row("mutebuton muted", mute->text(), {"Sound", "Ton an", "Son"});
+    mute->click();
+    row("bestt", g.button("bestt")->text(), {"Best Times", "Bestzeiten", "Records"});
+    row("help", g.button("help")->text(), {"Help", "Hilfe", "Aide"});
+    row("readme", g.button("readme")->text(), {"Read me", "Lies mich", "Lisez-moi"});
+    row("closeread", g.button("closeread")->text(), {"Close", "Schließen", "Fermer"});
+    row("tim", named<QLabel>(&w, "tim")->text(), {"Time:", "Zeit:", "Temps\u00a0:"});
     row("read-me text, its first line", firstLine(readMeText()),
         {"Games component", "Die Bestandteile des Spiels", "Les éléments du jeu"});
 
     // Names and descriptions for screen readers.
-    row("step name", g.step->accessibleName(), {"Keys", "Tasten", "Touches"});
-    row("time name", g.time->accessibleName(), {"Time", "Zeit", "Temps"});
-    row("indicate name", g.indicate->accessibleName(), {"Shuffle progress", "Fortschritt des Mischens", "Progression du mélange"});
-    row("read name", g.read->accessibleName(), {"Read me", "Lies mich", "Lisez-moi"});
-    row("up1 name", g.up1->accessibleName(), {"Row 1 up", "Reihe 1 nach oben", "Ligne 1 vers le haut"});
-    row("lft3 name", g.lft3->accessibleName(), {"Column 3 left", "Spalte 3 nach links", "Colonne 3 vers la gauche"});
-    row("c23 name", g.c23->accessibleName(),
+    row("step name", g.button("step")->accessibleName(), {"Keys", "Tasten", "Touches"});
+    row("time name", g.textBox("time")->accessibleName(), {"Time", "Zeit", "Temps"});
+    row("indicate name", g.box("indicate")->accessibleName(), {"Shuffle progress", "Fortschritt des Mischens", "Progression du mélange"});
+    row("read name", named<QPlainTextEdit>(&w, "read")->accessibleName(), {"Read me", "Lies mich", "Lisez-moi"});
+    row("up1 name", g.box("up1")->accessibleName(), {"Row 1 up", "Reihe 1 nach oben", "Ligne 1 vers le haut"});
+    row("lft3 name", g.box("lft3")->accessibleName(), {"Column 3 left", "Spalte 3 nach links", "Colonne 3 vers la gauche"});
+    row("c23 name", g.box("c23")->accessibleName(),
         {"Cube in row 2, column 3", "Würfel in Reihe 2, Spalte 3", "Cube en ligne 2, colonne 3"});
-    row("xc14 name", g.xc14->accessibleName(),
+    row("xc14 name", g.box("xc14")->accessibleName(),
         {"Top right edge of the block", "Obere rechte Kante des Blocks", "Arête supérieure droite du bloc"});
-    row("demo12 name", g.demo12->accessibleName(),
+    row("demo12 name", g.box("demo12")->accessibleName(),
         {"Top and right faces of the inspected cube", "Ober- und rechte Seite des betrachteten Würfels",
          "Faces du dessus et de droite du cube examiné"});
-    g.practiceClick();
-    row("c13 description", g.c13->accessibleDescription(),
+    g.button("practice")->click();
+    row("c13 description", g.box("c13")->accessibleDescription(),
         {"front magenta, top yellow, right light cyan", "vorne magenta, oben gelb, rechts helltürkis",
          "avant magenta, dessus jaune, droite cyan clair"});
-    g.InspectCube({2, 2});
-    row("demo21 description", g.demo21->accessibleDescription(),
+    clickOn(g.box("c22"));
+    row("demo21 description", g.box("demo21")->accessibleDescription(),
         {"front magenta, back red, top yellow, bottom light green, left blue, right light cyan",
          "vorne magenta, hinten rot, oben gelb, unten hellgrün, links blau, rechts helltürkis",
          "avant magenta, arrière rouge, dessus jaune, dessous vert clair, gauche bleu, droite cyan clair"});
 
     // Practice hints.
-    g.arrowClick(TurnCommand::up1);
-    g.ShowHint();
-    row("hint one move away", g.arrow(*g.hintedArrow())->toolTip(),
+    g.game().turn(TurnCommand::up1);
+    row("hint one move away", hintText(g),
         {"1 move to solved", "Noch 1 Zug bis zur Lösung", "Encore 1 coup jusqu’à la solution"});
-    g.arrowClick(TurnCommand::lft2);
-    g.ShowHint();
-    row("hint two moves away", g.arrow(*g.hintedArrow())->toolTip(),
+    g.game().turn(TurnCommand::lft2);
+    row("hint two moves away", hintText(g),
         {"2 moves to solved", "Noch 2 Züge bis zur Lösung", "Encore 2 coups jusqu’à la solution"});
 
     // The results; the clock's digits are the same in every language.
-    g.newgameClick();
-    g.ShowSolvedResult();
-    row("result solved", g.result->text(), {"Well done", "Gut gemacht", "Bravo\u00a0!"});
-    row("result name", g.result->accessibleName(), {"Well done", "Gut gemacht", "Bravo\u00a0!"});
-    g.stateForTest().elapsedSeconds = ClockLimit;
-    g.counterTick();
-    row("result over time", g.result->text(), {"Game over", "Spiel vorbei", "Fin de partie"});
-    row("time at the limit", g.time->text(), {" 99: 59", " 99: 59", " 99: 59"});
+    TextBox* result = g.textBox("result");
+    showWellDone(g);
+    row("result solved", result->text(), {"Well done", "Gut gemacht", "Bravo\u00a0!"});
+    row("result name", result->accessibleName(), {"Well done", "Gut gemacht", "Bravo\u00a0!"});
+    showGameOver(g);
+    row("result over time", result->text(), {"Game over", "Spiel vorbei", "Fin de partie"});
+    row("time at the limit", g.clockText(), {" 99: 59", " 99: 59", " 99: 59"});
 
-    const congrat* entry = g.congratWindow;
+    const NameEntryWindow* entry = m_entry;
     row("congrat title", entry->windowTitle(), {"Congratulations", "Glückwunsch", "Félicitations"});
     row("congratlabel", entry->congratlabel->text(),
         {"You have one of the fastest times. Please record your name.\n",
@@ -267,10 +294,11 @@ void TestTranslations::qtsOwnTexts()
 
 void TestTranslations::buttonCaptionsFit()
 {
-    QList<QAbstractButton*> buttons = m_game->findChildren<QAbstractButton*>();
-    buttons << m_game->congratWindow->findChildren<QAbstractButton*>() << m_scores->findChildren<QAbstractButton*>();
-    m_game->ToggleMute();
-    for (const QString& mute : {QString(), m_game->mutebuton->text()}) {
+    QList<QAbstractButton*> buttons = m_game->window.findChildren<QAbstractButton*>();
+    buttons << m_entry->findChildren<QAbstractButton*>() << m_scores->findChildren<QAbstractButton*>();
+    // Mute's caption both ways.
+    CommandButton* mute = m_game->button("mutebuton");
+    for (int round = 0; round < 2; ++round) {
         for (QAbstractButton* b : buttons) {
             auto* button = qobject_cast<CommandButton*>(b);
             if (!button || button->text().isEmpty())
@@ -278,8 +306,7 @@ void TestTranslations::buttonCaptionsFit()
             const QRectF ink = captionInk(button);
             QVERIFY2(inkFits(button->rect(), ink), qPrintable(describeFit(button->text(), ink, button->rect())));
         }
-        if (mute.isEmpty())
-            m_game->ToggleMute();
+        mute->click();
     }
 
     // The welcome window's button is a standard one: its caption within the style's contents.
@@ -294,14 +321,14 @@ void TestTranslations::buttonCaptionsFit()
 void TestTranslations::labelsAndBoxesFit()
 {
     // Labels, word-wrapped or not, within their box; a trailing line break shows nothing.
-    QLabel* tim = m_game->tim;
+    QLabel* tim = named<QLabel>(&m_game->window, "tim");
     const QFontMetricsF timMetrics(tim->font());
     QVERIFY2(timMetrics.horizontalAdvance(tim->text()) <= tim->width(), qPrintable(tim->text()));
     auto check = [](const QLabel* label, const QString& text) {
         const QRectF ink = wrappedInk(label->font(), text, label->width());
         QVERIFY2(inkFits(QRectF(QPointF(0, 0), label->size()), ink), qPrintable(describeFit(text, ink, label->rect())));
     };
-    const congrat* entry = m_game->congratWindow;
+    const NameEntryWindow* entry = m_entry;
     check(entry->congratlabel, entry->congratlabel->text());
     for (SaveProblem problem : {SaveProblem::diskFull, SaveProblem::readOnlyFile, SaveProblem::readOnlyFolder,
                                 SaveProblem::notAFile, SaveProblem::busy}) {
@@ -317,10 +344,12 @@ void TestTranslations::labelsAndBoxesFit()
         const QMargins m = box->textMargins();
         return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= box->width() - m.left() - m.right() - 4;
     };
-    QVERIFY2(lineFits(m_game->result), qPrintable(m_game->result->text())); // "Game over"
-    m_game->ShowSolvedResult();
-    QVERIFY2(lineFits(m_game->result), qPrintable(m_game->result->text()));
-    m_scores->Text[10]->setText(QCoreApplication::translate("besttime", "%1 Seconds").arg(QStringLiteral("9999")));
+    TextBox* result = m_game->textBox("result");
+    showGameOver(*m_game);
+    QVERIFY2(lineFits(result), qPrintable(result->text()));
+    showWellDone(*m_game);
+    QVERIFY2(lineFits(result), qPrintable(result->text()));
+    m_scores->Text[10]->setText(BestTimesWindow::tr("%1 Seconds").arg(QStringLiteral("9999")));
     QVERIFY2(lineFits(m_scores->Text[10]), qPrintable(m_scores->Text[10]->text()));
 
     // The group box's title within its frame.
@@ -340,7 +369,7 @@ void TestTranslations::windowTitlesFit()
     // Room beside a title bar's icon and its buttons.
     constexpr int TitleBarControls = 100;
     const QFontMetrics fm(QApplication::font());
-    for (const QWidget* w : {static_cast<QWidget*>(m_game.get()), static_cast<QWidget*>(m_game->congratWindow.data()),
+    for (const QWidget* w : {static_cast<QWidget*>(&m_game->window), static_cast<QWidget*>(m_entry.data()),
                              static_cast<QWidget*>(m_scores.data()), static_cast<QWidget*>(m_keys.get())})
         QVERIFY2(fm.horizontalAdvance(w->windowTitle()) <= w->width() - TitleBarControls, qPrintable(w->windowTitle()));
 }
@@ -371,7 +400,7 @@ void TestTranslations::slidesFit()
 void TestTranslations::readMeLinesFit()
 {
     // Every hard line of the read-me text on one line of its box, as in English.
-    QPlainTextEdit* read = m_game->read;
+    auto* read = named<QPlainTextEdit>(&m_game->window, "read");
     read->show();
     QCoreApplication::processEvents();
     const QFontMetricsF fm(read->font());

@@ -3,7 +3,7 @@
 #include "controls/wayland_frames.h"
 #include "scores/best_times_windows.h"
 #include "shell/keys_window.h"
-#include "shell/thegame.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,15 +13,16 @@
 
 namespace {
 
-std::unique_ptr<QWidget> makeWindow(const QString& name)
+// `bestTimes` is what the name entry reports to.
+std::unique_ptr<QWidget> makeWindow(const QString& name, BestTimesWindows& bestTimes)
 {
     if (name == "Thegame")
-        return std::make_unique<Thegame>();
+        return std::make_unique<MainWindow>();
     if (name == "stepyshow")
-        return std::make_unique<stepyshow>();
+        return std::make_unique<KeysWindow>();
     if (name == "congrat")
-        return std::make_unique<congrat>(nullptr);
-    return std::make_unique<besttime>();
+        return std::make_unique<NameEntryWindow>(bestTimes);
+    return std::make_unique<BestTimesWindow>();
 }
 
 // The states a window was told of by the window system, in order.
@@ -58,7 +59,9 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, offered);
-        const std::unique_ptr<QWidget> w = makeWindow(window);
+        QWidget owner;
+        BestTimesWindows bestTimes(&owner);
+        const std::unique_ptr<QWidget> w = makeWindow(window, bestTimes);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QSize size = w->size();
@@ -81,7 +84,7 @@ private slots:
     // take turns for ever.
     void aMaximiseStraightBackStays()
     {
-        stepyshow w;
+        KeysWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         StateLog log;

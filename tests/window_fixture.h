@@ -14,6 +14,7 @@
 #include "tests/manual_clock.h"
 #include "view/fonts.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -61,6 +62,23 @@ T* named(const QObject* parent, const QString& name)
     return found;
 }
 
+// The secondary window named `name` (congrat, besttime, stepyshow) that is loaded now, or none.
+// Windows already closed are let go first, as the event loop would, so none of them is found.
+template <class T = QWidget>
+T* loadedWindow(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    T* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != name)
+            continue;
+        if (found || !qobject_cast<T*>(w))
+            qFatal("more than one window named %s, or not a %s", qPrintable(name), T::staticMetaObject.className());
+        found = qobject_cast<T*>(w);
+    }
+    return found;
+}
+
 // Draws that pick moves 1, 4, 2, 5, 3, 6, ... over and over.
 inline tessaro::Game::Draw cyclingDraws()
 {
@@ -104,3 +122,14 @@ struct GameWindow {
     ManualClock clock;
     MainWindow window;
 };
+
+// A timed game solved `seconds` into its clock; the name entry opens where that beats the tenth
+// best time.
+inline void solveIn(GameWindow& g, int seconds)
+{
+    g.playUntilShuffled();
+    g.clock.advance(967LL * seconds);
+    g.game().turn(g.turnToOneMoveFromSolved());
+    QCOMPARE(g.game().phase(), tessaro::Phase::Solved);
+    QCOMPARE(g.game().seconds(), seconds);
+}
