@@ -36,7 +36,8 @@ public:
     explicit Thegame(QWidget* parent = nullptr);
     ~Thegame() override;
 
-    // The load step: sounds, then the best-times file and the tenth best time.
+    // The load step: the best-times file and the tenth best time; the sounds just after the
+    // window's first paint.
     void load();
 
     // ---- The game in progress.

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 using namespace tessaro;
 
 namespace {
@@ -28,6 +30,11 @@ int playSession(int argc, char* argv[], const QByteArray& wayOut)
     startup.showWelcome();
     startup.continueToGame();
     Thegame* game = startup.game();
+    // Its sounds open just after its first paint.
+    if (!QTest::qWaitFor([game] { return game->effectsturn->isOpen() && game->effectsshufll->isOpen(); }, 10000)) {
+        std::fprintf(stderr, "the sound devices did not open\n");
+        return 3;
+    }
     game->practiceClick();
     QTimer::singleShot(0, game, [game, wayOut] {
         for (int i = 0; i < Turns; ++i) {
