@@ -5,7 +5,6 @@
 #include "shell/regular_file.h"
 #include "view/bitmap_file.h"
 #include "view/picture_names.h"
-#include "view/tiled_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,7 +179,7 @@ void PictureBox::showPicture(const QImage& picture)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // The back colour shows only where the picture does not reach.
@@ -195,7 +194,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         if (m_picture.devicePixelRatio() > devicePixelRatioF())
             p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_sizing == Sizing::Tile)
-            paintTiled(p, size(), m_picture, event->rect());
+            p.fillRect(rect(), QBrush(m_picture));
         else
             p.drawImage(0, 0, m_picture);
     }

@@ -23,8 +23,39 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 
 using namespace tessaro;
+
+namespace {
+
+// Runs `then` once, as soon as the event loop is back after the first paint of `painted`.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* painted, std::function<void()> then)
+        : QObject(painted)
+        , m_then(std::move(then))
+    {
+        painted->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_then();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : MainWindow(realTicks(), reseededUniformDraw, parent)
@@ -56,7 +87,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::load()
 {
-    m_sounds->open();
+    // The sound devices open once the window is on the screen, not before: loading the audio
+    // libraries is no part of what the player waits for, and no turn can come sooner. The
+    // paper behind everything is painted whenever the window is.
+    new AfterFirstPaint(m_paper, [this] {
+        if (!m_sounds->muted())
+            m_sounds->open();
+    });
     EnsureBestTimesFile();
     ReadTenthBestTime();
 }

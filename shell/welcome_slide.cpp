@@ -4,7 +4,6 @@
 #include "view/slide_title.h"
 #include "view/slide_units.h"
 #include "view/stored_picture.h"
-#include "view/tiled_picture.h"
 
 #include <QCoreApplication>
 #include <QGlyphRun>
@@ -63,9 +62,10 @@ void drawLineOnWholePixels(QPainter& p, QPointF at, const QString& text)
 
 QRectF paintWelcomeSlide(QPainter& p, QSize size, const QRect& exposed)
 {
+    const QRect slide(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintTiled(p, size, storedPicture(QStringLiteral("paper.bmp"), p.device()->devicePixelRatioF()), exposed);
+    p.fillRect(slide, QBrush(storedPicture(QStringLiteral("paper.bmp"), p.device()->devicePixelRatioF())));
     // The texts end above 62 % of the height; a repaint below (the button's) is paper only.
     if (!exposed.intersects(QRect(0, 0, size.width(), qCeil(0.62 * size.height()))))
         return {};

@@ -16,7 +16,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace tessaro;
 
@@ -104,17 +103,6 @@ void WelcomeWindow::paintEvent(QPaintEvent* event)
     // Drawn straight from its texts: the window is shown once, so a kept copy would only hold memory.
     // The slide covers the whole window, so nothing is painted under it.
     paintWelcomeSlide(p, size(), event->rect());
-}
-
-void WelcomeWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // Shown once per run: hidden, its window and screen image would only hold memory. Let go
-    // of them once the event that hid it is over; the window itself stays loaded.
-    QTimer::singleShot(0, this, [this] {
-        if (isHidden())
-            destroy();
-    });
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent* event)

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QLibrary>
 
-#include <algorithm>
-
 #include <cstdio>
 
 // Defined when the back end is linked in; otherwise null, and the library is loaded instead.
@@ -27,18 +25,6 @@ EntryPoints load()
         return {tessaro_open_sound_output, tessaro_release_sound_streams};
     // Never unloaded: outputs and their sinks live as long as the program.
     QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(FileName));
-#ifndef __SANITIZE_ADDRESS__ // which refuses to load a library so
-    // Binding the back end's twenty-odd libraries is most of what opening the first device
-    // costs: each of their symbols looked up among the program's own libraries first and then
-    // among theirs. Looked up among theirs first, it costs a third less. The program defines
-    // nothing they use (its code reaches library data through the GOT, so it holds no copies
-    // of library variables), so, short of a library preloaded to stand in for others, every
-    // symbol binds where it would have bound anyway. A preloaded library (another allocator,
-    // a tracer) must stand in for the back end's functions too, so then it loads as usual.
-    if (!preloadMayStandIn(QString::fromLocal8Bit(qgetenv("LD_PRELOAD")),
-                           QFile::exists(QStringLiteral("/etc/ld.so.preload"))))
-        library.setLoadHints(QLibrary::DeepBindHint);
-#endif
     EntryPoints found;
     found.openOutput = reinterpret_cast<decltype(found.openOutput)>(library.resolve("tessaro_open_sound_output"));
     found.releaseStreams = reinterpret_cast<decltype(found.releaseStreams)>(library.resolve("tessaro_release_sound_streams"));
@@ -60,17 +46,6 @@ const EntryPoints& entryPoints()
 }
 
 } // namespace
-
-bool preloadMayStandIn(const QString& ldPreload, bool preloadFileExists)
-{
-    if (preloadFileExists)
-        return true;
-    // Valgrind's core preload replaces no function; its tools' preloads (memcheck's allocator) do.
-    const QStringList libraries = QString(ldPreload).replace(QLatin1Char(' '), QLatin1Char(':')).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    return std::any_of(libraries.cbegin(), libraries.cend(), [](const QString& library) {
-        return !library.section(QLatin1Char('/'), -1).startsWith(QLatin1String("vgpreload_core-"));
-    });
-}
 
 std::unique_ptr<SoundOutput> open(const QString& fileName)
 {

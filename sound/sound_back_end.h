@@ -19,10 +19,6 @@ inline constexpr const char* FileName = "tessaro-sound.so";
 // A sound output for the wave file, or null (no back end, no output device, no readable file).
 std::unique_ptr<SoundOutput> open(const QString& fileName);
 
-// Whether a library preloaded into the session (LD_PRELOAD, /etc/ld.so.preload) may stand in
-// for functions the back end's libraries use; then they must find it as everyone does.
-bool preloadMayStandIn(const QString& ldPreload, bool preloadFileExists);
-
 // Lets go of the streams of every output destroyed so far, at once; for the program's end,
 // once its event loop has stopped. Nothing to do if no device ever opened.
 void releaseStreams();

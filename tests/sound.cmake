@@ -12,8 +12,3 @@ set_tests_properties(test_sound_listening PROPERTIES RUN_SERIAL TRUE)
 tessaro_add_test(test_sound_quit SOURCES test_sound_quit.cpp test_sound_support.h UI)
 # Runs an audio server of its own, which it ends and starts again.
 tessaro_add_test(test_sound_server_comes_back SOURCES test_sound_server_comes_back.cpp test_sound_support.h UI)
-# The back end is loaded bound to its own libraries first (sound/sound_back_end.cpp). A copy of a
-# library variable held in the program would then go unseen by them: the program keeps none.
-add_test(NAME sound_program_holds_no_library_variables COMMAND readelf -rW $<TARGET_FILE:tessaro>)
-set_tests_properties(sound_program_holds_no_library_variables PROPERTIES FAIL_REGULAR_EXPRESSION "R_[A-Z0-9_]+_COPY")
-tessaro_add_test(test_sound_back_end SOURCES test_sound_back_end.cpp UI)

@@ -65,6 +65,38 @@ private slots:
         QCOMPARE(log.take(), words);
     }
 
+    // The load step leaves the devices to the window's first paint, after which they open at
+    // once, unless Mute was pressed before.
+    void loadOpensTheSoundsJustAfterTheFirstPaint_data()
+    {
+        QTest::addColumn<bool>("mutedFirst");
+        QTest::addColumn<QStringList>("wordsAfterPaint");
+        QTest::newRow("sound on") << false << QStringList{"turn:open", "shufll:open"};
+        QTest::newRow("muted before the paint") << true << QStringList{};
+    }
+    void loadOpensTheSoundsJustAfterTheFirstPaint()
+    {
+        QFETCH(bool, mutedFirst);
+        QFETCH(QStringList, wordsAfterPaint);
+        GameWindow g;
+        SoundLog log(g.window);
+        g.window.load();
+        if (mutedFirst)
+            g.button("mutebuton")->click();
+        log.take();
+        QCoreApplication::processEvents();
+        QVERIFY(log.take().isEmpty());
+
+        showWindow(g.window);
+        // What the event loop does before it takes the player's next click.
+        QCoreApplication::processEvents();
+        QCOMPARE(log.take(), wordsAfterPaint);
+        // Only the first paint.
+        g.window.repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(log.take().isEmpty());
+    }
+
     void muteSwitch_data()
     {
         QTest::addColumn<bool>("muted");

@@ -2,10 +2,13 @@
 // from the null sink's monitor. Runs alone, so no other test's sounds reach the recording.
 #include "window_fixture.h"
 
+#include "shell/startup.h"
+#include "shell/welcome_window.h"
 #include "test_sound_support.h"
 #include "view/arrow_keys.h"
 
 #include <QFile>
+#include <QPushButton>
 
 #include <memory>
 
@@ -101,6 +104,27 @@ private slots:
         QVERIFY2(loud(again, againAfter), heard(again, againAfter));
         const int againOnset = m_ear.onsetAfter(again);
         QVERIFY2(againOnset >= 0 && againOnset < OnsetMs, qPrintable(QString::number(againOnset)));
+    }
+
+    // As the program runs: the main window opens its sounds just after its first paint, and
+    // a turn as soon as it shows is heard.
+    void aTurnRightAfterTheMainWindowFirstShowsIsHeard()
+    {
+        m_game.reset();
+        Startup run;
+        run.showWelcome();
+        QVERIFY(QTest::qWaitForWindowExposed(run.welcome()));
+        clickOn(run.welcome()->loadthegame);
+        MainWindow& w = *run.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // What the event loop does before it takes the player's next click.
+        QCoreApplication::processEvents();
+        QVERIFY(named<SoundDevice>(&w, "effectsturn")->isOpen());
+        clickOn(named<CommandButton>(&w, "practice"));
+        clickOn(named<PictureBox>(&w, "up1"));
+        const qint64 clicked = m_ear.mark();
+        const qint64 after = m_ear.listen(700);
+        QVERIFY2(loud(clicked, after), heard(clicked, after));
     }
 
     void mutedClicksAreSilentAndUnmutingBringsTheNextOneBack()

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdio>
 
 using namespace tessaro;
 
@@ -33,6 +34,13 @@ int playSession(int argc, char* argv[], const QByteArray& wayOut)
     startup.showWelcome();
     startup.continueToGame();
     MainWindow* window = startup.mainWindow();
+    // Its sounds open just after its first paint.
+    if (!QTest::qWaitFor([window] {
+            return soundDevice(*window, "effectsturn")->isOpen() && soundDevice(*window, "effectsshufll")->isOpen();
+        }, 10000)) {
+        std::fprintf(stderr, "the sound devices did not open\n");
+        return 3;
+    }
     window->game().practice();
     QTimer::singleShot(0, window, [window, &clock, wayOut] {
         std::array<PictureBox*, TurnCommandCount> arrows{};

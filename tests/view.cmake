@@ -10,5 +10,3 @@ tessaro_add_scaled_run(test_marks_on_faces_scaled test_marks_on_faces 2)
 tessaro_add_test(test_text_at_scale SOURCES test_text_at_scale.cpp UI)
 tessaro_add_scaled_run(test_text_at_scale_1_5 test_text_at_scale 1.5)
 tessaro_add_scaled_run(test_text_at_scale_2 test_text_at_scale 2)
-# The paper drawn band by band, and a picture kept inside the program let go once drawn.
-tessaro_add_test(test_tiled_picture SOURCES test_tiled_picture.cpp UI)
