@@ -1,7 +1,6 @@
 #include "controls/command_button.h"
 
 #include "controls/box_border.h"
-#include "view/fonts.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -31,6 +30,12 @@ void CommandButton::paintEvent(QPaintEvent*)
     }
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
-        fonts::drawText(p, inner, Qt::AlignCenter, text(), font());
+        paintCaption(p, inner);
     }
+}
+
+void CommandButton::paintCaption(QPainter& painter, const QRect& box)
+{
+    painter.setFont(font());
+    painter.drawText(box, Qt::AlignCenter, text());
 }

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 // A button drawn flat in its own back colour with a raised edge, its caption in the usual
 // button-text colour; sunken while held.
 class CommandButton : public QPushButton {
@@ -13,6 +15,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The caption within `box`, in the painter's pen; plainly in the button's font here.
+    virtual void paintCaption(QPainter& painter, const QRect& box);
 
 private:
     QColor m_backColor;

@@ -5,10 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
-// One picture box of the game: a back colour, an optional picture shown from the top-left
-// corner, an optional border, and the mouse events the game's handlers listen to.
+// A picture box: a back colour, an optional picture shown from the top-left corner, an optional
+// border, and the mouse events its window listens to. Which picture it shows is its window's
+// business.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -36,28 +35,14 @@ public:
     void setAppearance(int appearance);
     int appearance() const { return m_appearance; }
 
-    // Reads a bitmap by bare file name from the working directory, every time, no cache.
-    // A file that cannot be used (not a regular file, not a whole bitmap, larger than the
-    // game's window) leaves the box showing its back colour and says so on standard error.
-    // Where the screen has more than one pixel to a window pixel, the box first reads the
-    // same picture drawn at twice the size ("f4@2x.bmp" for "f4.bmp", up to twice the
-    // window's size) and shows that at the box's usual size; only if that cannot be used
-    // does it read the named file.
-    // While marks are shown, a picture of cube faces is first looked for as its marked twin
-    // ("marks/f4.bmp", and before it "marks/f4@2x.bmp" where the screen takes those), and only
-    // if that cannot be used as above.
-    bool loadPicture(const QString& fileName);
-    // Marks on the faces the box shows, or none; the picture shown is read again at once.
-    // Off, the box reads no file it would not read without them.
-    void setMarksShown(bool shown);
-    bool marksShown() const { return m_marksShown; }
-    // A picture kept with the program, at its pixel ratio.
-    void setStoredPicture(const QImage& picture);
-    // With its pixel ratio: 2 for a picture drawn at twice the size.
+    // Shows `picture` from the box's top-left corner at its pixel ratio (2 for a picture drawn
+    // at twice the size, shown at the box's usual size); a null picture leaves the back colour.
+    // `source` names the file it was read from and `requested` the name it was asked for by
+    // (a file drawn at twice the size, or a marked twin, stands in for the name asked for); both
+    // are empty for a picture kept with the program.
+    void setPicture(const QImage& picture, const QString& source = {}, const QString& requested = {});
     const QImage& picture() const { return m_picture; }
-    // The file name last read; empty while a stored picture or none is shown.
     QString pictureName() const { return m_pictureName; }
-    // The name last given to loadPicture, whichever file was read for it.
     QString requestedName() const { return m_requestedName; }
 
     void setReading(Reading reading) { m_reading = reading; }
@@ -65,10 +50,6 @@ public:
     // A press asked for by assistive technology: a press and a release at the box's centre, as
     // the mouse makes them, and so nothing while the box is disabled.
     void pressAsClick();
-
-    // Lets tests see every read from disk, in order, by the name the box read.
-    using LoadObserver = std::function<void(const PictureBox* box, const QString& fileName)>;
-    static void setLoadObserver(LoadObserver observer);
 
 signals:
     void mouseMoved();
@@ -84,14 +65,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The picture in the file, with `scale` of its pixels to a window pixel either way; empty
-    // and a reason when the file cannot be used.
-    QImage readPicture(const QString& fileName, int scale, QString* whyNot);
-    // The picture drawn at twice the size where the screen takes it and it can be used,
-    // else the named one; empty and the named one's reason when neither can.
-    QImage readForScreen(const QString& fileName, QString* whyNot);
-    void showPicture(const QImage& picture);
-
     QColor m_backColor = Qt::white;
     Sizing m_sizing = Sizing::Clip;
     Reading m_reading = Reading::Decoration;
@@ -101,6 +74,5 @@ private:
     QImage m_picture;
     QString m_pictureName;
     QString m_requestedName;
-    bool m_marksShown = false;
     bool m_pressed = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QWidget>
 

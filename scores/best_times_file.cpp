@@ -3,7 +3,7 @@
 #include "scores/file_lock.h"
 #include "scores/program_wide.h"
 #include "scores/windows1252.h"
-#include "shell/regular_file.h"
+#include "files/regular_file.h"
 
 #include <cerrno>
 #include <string>

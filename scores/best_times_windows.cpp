@@ -1,6 +1,6 @@
 #include "scores/best_times_windows.h"
 
-#include "controls/command_button.h"
+#include "view/game_button.h"
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
@@ -8,10 +8,10 @@
 #include "controls/text_box.h"
 #include "scores/best_times_file.h"
 #include "scores/windows1252.h"
-#include "shell/system_colors.h"
+#include "controls/system_colors.h"
 #include "view/fonts.h"
 #include "view/stored_picture.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -83,7 +83,7 @@ NameEntryWindow::NameEntryWindow(BestTimesWindows& windows)
     typed.setStyleStrategy(QFont::PreferDefault);
     bestrecord->setFont(typed);
 
-    okrecord = new CommandButton(QStringLiteral("okrecord"), tr("OK"), QColor(255, 128, 128), this);
+    okrecord = new GameButton(QStringLiteral("okrecord"), tr("OK"), QColor(255, 128, 128), this);
     place(okrecord, {2400, 1800, 1095, 255});
     okrecord->setFont(buttonFont());
     connect(okrecord, &QPushButton::clicked, this, &NameEntryWindow::okrecordClick);
@@ -164,12 +164,12 @@ BestTimesWindow::BestTimesWindow()
         Text[9 + k] = time;
     }
 
-    resetscore = new CommandButton(QStringLiteral("resetscore"), tr("Reset Scores"), menu, this);
+    resetscore = new GameButton(QStringLiteral("resetscore"), tr("Reset Scores"), menu, this);
     place(resetscore, {600, 4200, 1455, 375});
     resetscore->setFont(buttonFont());
     connect(resetscore, &QPushButton::clicked, this, &BestTimesWindow::resetscoreClick);
 
-    okscores = new CommandButton(QStringLiteral("okscores"), tr("OK"), menu, this);
+    okscores = new GameButton(QStringLiteral("okscores"), tr("OK"), menu, this);
     place(okscores, {2520, 4200, 1455, 375});
     okscores->setFont(buttonFont());
     connect(okscores, &QPushButton::clicked, this, &BestTimesWindow::okscoresClick);

@@ -3,7 +3,7 @@
 #include "controls/place.h"
 #include "shell/keys_slide.h"
 #include "view/stored_picture.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QIcon>
 #include <QKeyEvent>

@@ -17,8 +17,9 @@
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
 #include "view/fonts.h"
+#include "view/picture_folder.h"
 #include "view/stored_picture.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
     // The keyboard plays the arrows wherever the pointer is.
     setFocusPolicy(Qt::StrongFocus);
+    m_pictures = new PictureFolder(this);
     buildControls();
     nameControls();
     m_sounds = new SoundEffects(m_ticks, this);

@@ -15,6 +15,7 @@ class CommandButton;
 class CubeInspector;
 class HelpCorner;
 class PictureBox;
+class PictureFolder;
 class QLabel;
 class SoundEffects;
 class TextBox;
@@ -88,6 +89,8 @@ private:
     TickSource& m_ticks;
     std::unique_ptr<tessaro::Game> m_game;
 
+    // Where the block's and the inspector's pictures are read.
+    PictureFolder* m_pictures = nullptr;
     PictureBox* m_paper = nullptr;
     std::unique_ptr<BlockView> m_block;
     std::unique_ptr<CubeInspector> m_inspector;

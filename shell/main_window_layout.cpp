@@ -1,18 +1,19 @@
 // Builds the main window: every control in its place with its look and start state.
 #include "shell/main_window.h"
 
-#include "controls/command_button.h"
+#include "view/game_button.h"
 #include "controls/picture_box.h"
 #include "controls/place.h"
 #include "controls/switching.h"
 #include "controls/text_box.h"
 #include "game/clock_text.h"
 #include "shell/help_corner.h"
-#include "shell/system_colors.h"
+#include "controls/system_colors.h"
 #include "view/arrow_pad.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
 #include "view/fonts.h"
+#include "view/picture_folder.h"
 #include "view/stored_picture.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ PictureBox* pictureBox(QWidget* parent, const char* name, TwipsRect t, QColor ba
 CommandButton* button(QWidget* parent, const char* name, const QString& caption, TwipsRect t, QColor back,
                       const QFont& font)
 {
-    auto* b = new CommandButton(QLatin1String(name), caption, back, parent);
+    auto* b = new GameButton(QLatin1String(name), caption, back, parent);
     place(b, t);
     b->setFont(font);
     return b;
@@ -51,12 +52,12 @@ void MainWindow::buildControls()
     // Lowest of all: the paper texture under every control.
     m_paper = pictureBox(this, "backgame", MainWindowArea, teal);
     m_paper->setSizing(PictureBox::Sizing::Tile);
-    m_paper->setStoredPicture(stored("paper.bmp"));
+    m_paper->setPicture(stored("paper.bmp"));
 
     PictureBox* shadeVertical = pictureBox(this, "shadvertical", {3831, 2521, 140, 3161}, grey);
-    shadeVertical->setStoredPicture(stored("shade_vertical.bmp"));
+    shadeVertical->setPicture(stored("shade_vertical.bmp"));
     PictureBox* shadeHorizontal = pictureBox(this, "shadhorizon", {3831, 5552, 3237, 135}, grey);
-    shadeHorizontal->setStoredPicture(stored("shade_horizontal.bmp"));
+    shadeHorizontal->setPicture(stored("shade_horizontal.bmp"));
 
     // Before any game the fronts show a pattern of black, white and grey; the top strip, the
     // corner and the right strip show stored pictures of the empty block.
@@ -73,9 +74,9 @@ void MainWindow::buildControls()
         if (i < 9)
             block[size_t(i)]->setBorderStyle(1);
         else
-            block[size_t(i)]->setStoredPicture(stored(startPictures[i]));
+            block[size_t(i)]->setPicture(stored(startPictures[i]));
     }
-    m_block = std::make_unique<BlockView>(block);
+    m_block = std::make_unique<BlockView>(block, *m_pictures);
 
     // The arrow pad: fits its pictures, starts disabled, flat and without border.
     std::array<PictureBox*, TurnCommandCount> arrows{};
@@ -85,7 +86,7 @@ void MainWindow::buildControls()
         const BoxPlace& bp = placeOf(c);
         PictureBox* a = pictureBox(this, bp.name.data(), bp.twips, windowColor);
         a->setSizing(PictureBox::Sizing::Fit);
-        a->setStoredPicture(stored(arrowPictures[static_cast<int>(lineOf(c).direction)]));
+        a->setPicture(stored(arrowPictures[static_cast<int>(lineOf(c).direction)]));
         a->setEnabled(false);
         arrows[static_cast<size_t>(c)] = a;
     }
@@ -107,8 +108,8 @@ void MainWindow::buildControls()
         inspector[size_t(i)]->setSizing(PictureBox::Sizing::Fit);
     for (int i = 0; i < InspectorBoxCount; ++i)
         if (inspectorStart[i])
-            inspector[size_t(i)]->setStoredPicture(stored(inspectorStart[i]));
-    m_inspector = std::make_unique<CubeInspector>(inspector);
+            inspector[size_t(i)]->setPicture(stored(inspectorStart[i]));
+    m_inspector = std::make_unique<CubeInspector>(inspector, *m_pictures);
 
     // Clock, result and progress.
     const QFont clockFont = fonts::named(QStringLiteral("Times New Roman"), 14.25, true);

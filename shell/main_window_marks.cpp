@@ -5,6 +5,7 @@
 #include "shell/marks_switch.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
+#include "view/picture_folder.h"
 
 #include <QKeyEvent>
 
@@ -19,11 +20,12 @@ void MainWindow::showMarks(bool shown)
     if (shown == m_marksShown)
         return;
     m_marksShown = shown;
+    m_pictures->setMarksShown(shown);
     // Each box shows its picture again at once, marked or plain.
     for (PictureBox* box : m_block->boxes())
-        box->setMarksShown(shown);
+        m_pictures->reload(box);
     for (PictureBox* box : m_inspector->boxes())
-        box->setMarksShown(shown);
+        m_pictures->reload(box);
 }
 
 void MainWindow::passMarksKeyOn(QWidget* window)

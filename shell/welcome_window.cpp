@@ -9,7 +9,7 @@
 #include "view/face_marks.h"
 #include "view/fonts.h"
 #include "view/mark_painter.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -84,7 +84,7 @@ void WelcomeWindow::showMarks(bool shown)
     // Drawn here, for the screen the window is on: the squares are the only faces that are
     // not pictures from the game folder.
     for (int i = 0; i < 6; ++i)
-        cubes[i]->setStoredPicture(shown ? markedSquare(i + 1, cubes[i]->size(), devicePixelRatioF()) : QImage());
+        cubes[i]->setPicture(shown ? markedSquare(i + 1, cubes[i]->size(), devicePixelRatioF()) : QImage());
 }
 
 void WelcomeWindow::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include "sound/sound_device.h"
 #include "tests/manual_clock.h"
 #include "view/fonts.h"
+#include "view/picture_folder.h"
 #include "view/stored_picture.h"
 
 #include <QApplication>
@@ -23,15 +24,9 @@ struct GoldenDriver::Parts {
 GoldenDriver::GoldenDriver()
     : m(std::make_unique<Parts>())
 {
-    PictureBox::setLoadObserver([this](const PictureBox* box, const QString& file) {
-        m->loads << box->objectName() + "=" + file;
-    });
 }
 
-GoldenDriver::~GoldenDriver()
-{
-    PictureBox::setLoadObserver({});
-}
+GoldenDriver::~GoldenDriver() = default;
 
 void GoldenDriver::start()
 {
@@ -43,6 +38,8 @@ void GoldenDriver::start()
     m->startup = std::make_unique<Startup>(&m->clock, [this] { return m->draws.isEmpty() ? 0.0f : m->draws.takeFirst(); });
     // Before the main window's load step, which opens its sounds.
     QObject::connect(m->startup.get(), &Startup::mainWindowMade, m->startup.get(), [this](MainWindow* window) {
+        QObject::connect(window->findChild<PictureFolder*>(QStringLiteral("pictures")), &PictureFolder::fileRead, window,
+                         [this](const PictureBox* box, const QString& file) { m->loads << box->objectName() + "=" + file; });
         for (SoundDevice* device : window->findChildren<SoundDevice*>())
             device->observer = [this, name = device->objectName()](const char* command) {
                 m->sounds << name + " " + QLatin1String(command);

@@ -12,7 +12,7 @@
 
 class GoldenDriver {
 public:
-    // Picture loads and sound commands are observed from here on, windows made later included.
+    // Picture loads and sound commands are observed from the making of the main window on.
     GoldenDriver();
     ~GoldenDriver();
     GoldenDriver(const GoldenDriver&) = delete;

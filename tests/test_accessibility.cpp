@@ -206,7 +206,7 @@ private slots:
             showWindow(g.window);
             g.button(enabled ? "practice" : "newgame")->click();
             PictureBox* lft2 = g.arrow(TurnCommand::lft2);
-            LoadLog log;
+            LoadLog log(g.window);
             if (byReader)
                 press(lft2);
             else

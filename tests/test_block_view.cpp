@@ -37,7 +37,7 @@ private slots:
     {
         QFETCH(bool, practice);
         GameWindow g;
-        LoadLog log;
+        LoadLog log(g.window);
         practice ? g.game().practice() : g.game().newGame();
         QCOMPARE(log.take(), (QStringList{"c11=f1.bmp", "c12=f1.bmp", "c13=f1.bmp", "c21=f1.bmp", "c22=f1.bmp",
                                           "c23=f1.bmp", "c31=f1.bmp", "c32=f1.bmp", "c33=f1.bmp", "xc11=u5.bmp",
@@ -65,7 +65,7 @@ private slots:
         GameWindow g;
         showWindow(g.window);
         g.game().practice();
-        LoadLog log;
+        LoadLog log(g.window);
         clickOn(g.arrow(*turnCommandNamed(command.toStdString())));
         QCOMPARE(log.take(), BlankLoads + reloads);
         QCOMPARE(g.box("xc34")->pictureName(), command == "lft3" ? QString("r33.bmp") : QString("r66.bmp"));
@@ -134,7 +134,7 @@ private slots:
         showWindow(g.window);
         g.game().practice(); // a click would turn
         PictureBox* up3 = g.arrow(TurnCommand::up3);
-        LoadLog log;
+        LoadLog log(g.window);
         pressOn(up3);
         releaseAt(&g.window, QPoint(700, 60));
         QCOMPARE(up3->appearance(), 0);
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!up1->isEnabled()); // arrows start disabled
         g.game().newGame();
         QVERIFY(!up1->isEnabled()); // and stay so until the shuffle is over
-        LoadLog log;
+        LoadLog log(g.window);
         moveOver(up1);
         pressOn(up1);
         QCOMPARE(up1->appearance(), 0);
@@ -165,7 +165,7 @@ private slots:
     {
         GameWindow g;
         showWindow(g.window);
-        LoadLog log;
+        LoadLog log(g.window);
         clickOn(g.box("c23")); // no game yet: nothing
         QVERIFY(log.take().isEmpty());
         g.game().practice();

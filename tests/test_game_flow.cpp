@@ -4,7 +4,7 @@
 
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QApplication>
 
@@ -117,7 +117,7 @@ private slots:
         g.game().start();
         QCOMPARE(snapshot(g), Shuffling);
         QCOMPARE(g.box("indicate")->width(), twipsToPixels(3960));
-        LoadLog log;
+        LoadLog log(g.window);
         for (int tick = 1; tick <= ShuffleLength; ++tick) {
             g.clock.advance(700);
             // The same boxes as a player's move, but the inspector is never blanked.

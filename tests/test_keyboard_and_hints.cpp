@@ -30,7 +30,7 @@ Outcome turnBy(bool keyboard, TurnCommand c, bool practice)
     } else {
         g.game().newGame(); // the arrows off until the shuffle is over
     }
-    LoadLog log;
+    LoadLog log(g.window);
     Outcome out;
     if (keyboard) {
         QTest::keyPress(&g.window, qtKey(c));
@@ -174,7 +174,7 @@ private slots:
         QTest::keyClick(&g.window, Qt::Key_H, Qt::ShiftModifier);
         QVERIFY(g.game().solutionPlaying());
         const int moves = g.game().moves();
-        LoadLog log;
+        LoadLog log(g.window);
         // A move every 0.7 s, as a player's click: the inspector blanks first.
         g.clock.advance(699);
         QCOMPARE(g.game().moves(), moves);

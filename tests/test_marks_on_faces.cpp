@@ -196,7 +196,7 @@ private slots:
         g.game().newGame();
         clickOn(g.box("c11"));
         const qreal ratio = window.devicePixelRatioF();
-        LoadLog log;
+        LoadLog log(g.window);
         QStringList marked, plain;
         for (PictureBox* box : faceBoxes(window)) {
             const std::string name = box->requestedName().toStdString();
@@ -327,8 +327,7 @@ private slots:
             run.continueToGame();
             MainWindow* game = run.mainWindow();
             QVERIFY(game->marksShown());
-            for (PictureBox* box : faceBoxes(*game))
-                QVERIFY(box->marksShown());
+            QVERIFY(named<PictureFolder>(game, "pictures")->marksShown());
             // Off again in the main window, off in the next run.
             pressM(game);
             QVERIFY(!game->marksShown());

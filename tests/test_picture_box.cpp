@@ -1,5 +1,6 @@
 // A picture box loads from disk every time and never lets a bad file stop the game.
 #include "controls/picture_box.h"
+#include "view/picture_folder.h"
 #include "view/bitmap_file.h"
 #include "bitmap_fixture.h"
 #include "stderr_capture.h"
@@ -19,20 +20,21 @@ namespace {
 // line on standard error naming the file, and the back colour where the picture was.
 void expectRefused(const QString& fileName)
 {
+    PictureFolder pictures;
     PictureBox box("c22");
     box.resize(75, 72);
     box.setBackColor(QColor(0, 0, 0));
     write("f2.bmp", bitmapBytes({75, 72}, Qt::red));
-    QVERIFY(box.loadPicture("f2.bmp"));
+    QVERIFY(pictures.load(&box, "f2.bmp"));
     bool loaded = true;
-    const QString err = stderrOf([&] { loaded = box.loadPicture(fileName); });
+    const QString err = stderrOf([&] { loaded = pictures.load(&box, fileName); });
     QVERIFY(!loaded);
     QCOMPARE(err.count('\n'), 1);
     QVERIFY2(err.contains(fileName), qPrintable(err));
     QVERIFY(box.picture().isNull());
     QCOMPARE(box.grab().toImage().pixelColor(37, 36), QColor(0, 0, 0));
     // The box goes on working.
-    QVERIFY(box.loadPicture("f2.bmp"));
+    QVERIFY(pictures.load(&box, "f2.bmp"));
 }
 
 } // namespace
@@ -83,14 +85,15 @@ private slots:
         write(name, bitmapBytes({75, 72}, Qt::red));
         if (!twin.isEmpty())
             write("marks/" + name, twin);
+        PictureFolder pictures;
         PictureBox box("c11");
         box.resize(75, 72);
-        box.setMarksShown(marks);
+        pictures.setMarksShown(marks);
+        pictures.reload(&box);
         QStringList read;
-        PictureBox::setLoadObserver([&read](const PictureBox*, const QString& file) { read << file; });
+        QObject::connect(&pictures, &PictureFolder::fileRead, [&read](const PictureBox*, const QString& file) { read << file; });
         bool loaded = false;
-        const QString err = stderrOf([&] { loaded = box.loadPicture(name); });
-        PictureBox::setLoadObserver({});
+        const QString err = stderrOf([&] { loaded = pictures.load(&box, name); });
         QVERIFY(loaded);
         QCOMPARE(read, reads);
         QCOMPARE(box.pictureName(), shown);
@@ -106,30 +109,34 @@ private slots:
         QVERIFY(QDir().mkdir("marks"));
         write("f4.bmp", bitmapBytes({75, 72}, Qt::red));
         write("marks/f4.bmp", bitmapBytes({75, 72}, Qt::blue));
+        PictureFolder pictures;
         PictureBox box("c11");
         box.resize(75, 72);
-        QVERIFY(box.loadPicture("f4.bmp"));
-        box.setMarksShown(true);
+        QVERIFY(pictures.load(&box, "f4.bmp"));
+        pictures.setMarksShown(true);
+        pictures.reload(&box);
         QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::blue));
-        box.setMarksShown(false);
+        pictures.setMarksShown(false);
+        pictures.reload(&box);
         QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::red));
-        box.setStoredPicture(QImage());
+        box.setPicture(QImage());
         int reads = 0;
-        PictureBox::setLoadObserver([&reads](const PictureBox*, const QString&) { ++reads; });
-        box.setMarksShown(true);
-        PictureBox::setLoadObserver({});
+        QObject::connect(&pictures, &PictureFolder::fileRead, [&reads](const PictureBox*, const QString&) { ++reads; });
+        pictures.setMarksShown(true);
+        pictures.reload(&box);
         QCOMPARE(reads, 0);
     }
 
     void loadsFromDiskEveryTime()
     {
+        PictureFolder pictures;
         PictureBox box("c11");
         box.resize(75, 72);
         write("f1.bmp", bitmapBytes({75, 72}, Qt::red));
-        QVERIFY(box.loadPicture("f1.bmp"));
+        QVERIFY(pictures.load(&box, "f1.bmp"));
         QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::red));
         write("f1.bmp", bitmapBytes({75, 72}, Qt::blue));
-        QVERIFY(box.loadPicture("f1.bmp"));
+        QVERIFY(pictures.load(&box, "f1.bmp"));
         QCOMPARE(box.picture().pixelColor(10, 10), QColor(Qt::blue));
         QCOMPARE(box.pictureName(), QString("f1.bmp"));
         QCOMPARE(box.size(), QSize(75, 72)); // clipped, not resized
@@ -139,14 +146,15 @@ private slots:
     // instead of spreading over the controls beside it.
     void fitsItsPictureWithinItsPlace()
     {
+        PictureFolder pictures;
         PictureBox box("demortarrow");
         box.resize(60, 30);
         box.setSizing(PictureBox::Sizing::Fit);
-        const QSize pictures[] = {{40, 20}, {60, 30}, {200, 25}, {50, 100}, {40, 20}};
+        const QSize sizes[] = {{40, 20}, {60, 30}, {200, 25}, {50, 100}, {40, 20}};
         const QSize boxes[] = {{40, 20}, {60, 30}, {60, 25}, {50, 30}, {40, 20}};
         for (int i = 0; i < 5; ++i) {
-            write("dl1.bmp", bitmapBytes(pictures[i], Qt::green));
-            QVERIFY(box.loadPicture("dl1.bmp"));
+            write("dl1.bmp", bitmapBytes(sizes[i], Qt::green));
+            QVERIFY(pictures.load(&box, "dl1.bmp"));
             QCOMPARE(box.size(), boxes[i]);
         }
     }
@@ -276,9 +284,10 @@ private slots:
     void aPictureAsLargeAsTheWindowIsShown()
     {
         write("whole.bmp", runLengthBitmap(792, 573));
+        PictureFolder pictures;
         PictureBox box("c11");
         box.resize(75, 72);
-        QVERIFY(box.loadPicture("whole.bmp"));
+        QVERIFY(pictures.load(&box, "whole.bmp"));
         QCOMPARE(box.picture().size(), QSize(792, 573));
         QCOMPARE(box.picture().pixelColor(300, 0), QColor(Qt::blue));
         QCOMPARE(box.picture().pixelColor(300, 1), QColor(Qt::red));

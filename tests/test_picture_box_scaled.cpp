@@ -79,7 +79,7 @@ private slots:
     {
         GameWindow g;
         showWindow(g.window);
-        LoadLog log;
+        LoadLog log(g.window);
         g.game().newGame();
         const QStringList reads = log.take();
         QCOMPARE(reads.size(), BlockBoxCount);
@@ -144,13 +144,14 @@ private slots:
                 write("dl3@2x.bmp", twiceTheSize);
             write("dl3.bmp", bitmapBytes({60, 30}, Qt::yellow));
 
+            PictureFolder pictures;
+
             PictureBox box("demortarrow");
             box.setSizing(PictureBox::Sizing::Fit);
             QStringList reads;
-            PictureBox::setLoadObserver([&](const PictureBox*, const QString& file) { reads << file; });
+            QObject::connect(&pictures, &PictureFolder::fileRead, [&](const PictureBox*, const QString& file) { reads << file; });
             bool loaded = false;
-            const QString said = stderrOf([&] { loaded = box.loadPicture("dl3.bmp"); });
-            PictureBox::setLoadObserver({});
+            const QString said = stderrOf([&] { loaded = pictures.load(&box, "dl3.bmp"); });
             QVERIFY(loaded);
             QCOMPARE(said, QString());
             QCOMPARE(reads, (QStringList{"dl3@2x.bmp", "dl3.bmp"}));
@@ -160,7 +161,7 @@ private slots:
 
             // Neither to be had: one line, naming the file the game asked for.
             QFile::remove("dl3.bmp");
-            const QString failed = stderrOf([&] { loaded = box.loadPicture("dl3.bmp"); });
+            const QString failed = stderrOf([&] { loaded = pictures.load(&box, "dl3.bmp"); });
             QVERIFY(!loaded);
             QCOMPARE(failed.count('\n'), 1);
             QVERIFY2(failed.contains("dl3.bmp") && !failed.contains("@2x"), qPrintable(failed));
@@ -172,9 +173,10 @@ private slots:
     {
         inOwnFolder([&] {
             write("paper@2x.bmp", runLengthBitmap(2 * 792, 2 * 573));
+            PictureFolder pictures;
             PictureBox box("backgame");
             box.resize(792, 573);
-            QVERIFY(box.loadPicture("paper.bmp"));
+            QVERIFY(pictures.load(&box, "paper.bmp"));
             QCOMPARE(box.pictureName(), QString("paper@2x.bmp"));
             QCOMPARE(box.picture().deviceIndependentSize(), QSizeF(792, 573));
         });
@@ -186,10 +188,11 @@ private slots:
     {
         inOwnFolder([&] {
             save(checkerboard({120, 60}), "dd2@2x.bmp");
+            PictureFolder pictures;
             PictureBox box("demuparrow");
             box.setSizing(PictureBox::Sizing::Fit);
             box.resize(10, 10);
-            QVERIFY(box.loadPicture("dd2.bmp"));
+            QVERIFY(pictures.load(&box, "dd2.bmp"));
             QCOMPARE(box.pictureName(), QString("dd2@2x.bmp"));
             QCOMPARE(box.size(), QSize(60, 30));
 

@@ -1,6 +1,6 @@
 // Reading a file the player may have replaced with anything: what comes back, and that it
 // comes back at once.
-#include "shell/regular_file.h"
+#include "files/regular_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -13,26 +13,11 @@
 #include "sound/sound_device.h"
 #include "tests/manual_clock.h"
 #include "view/fonts.h"
+#include "view/picture_folder.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
-
-// Records every picture load as "box=file", in order.
-class LoadLog {
-public:
-    LoadLog()
-    {
-        PictureBox::setLoadObserver([this](const PictureBox* box, const QString& file) {
-            m_entries << box->objectName() + "=" + file;
-        });
-    }
-    ~LoadLog() { PictureBox::setLoadObserver({}); }
-    QStringList take() { return std::exchange(m_entries, {}); }
-
-private:
-    QStringList m_entries;
-};
 
 // Mouse input through the window system, so Qt routes it to whatever lies under the pointer.
 inline QPoint centreOf(QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
@@ -78,6 +63,21 @@ T* loadedWindow(const QString& name)
     }
     return found;
 }
+
+// Records every picture the window reads from disk as "box=file", in order.
+class LoadLog {
+public:
+    explicit LoadLog(const QWidget& window)
+    {
+        QObject::connect(named<PictureFolder>(&window, "pictures"), &PictureFolder::fileRead, &m_listening,
+                         [this](const PictureBox* box, const QString& file) { m_entries << box->objectName() + "=" + file; });
+    }
+    QStringList take() { return std::exchange(m_entries, {}); }
+
+private:
+    QObject m_listening; // gone with the log, and its connection with it
+    QStringList m_entries;
+};
 
 // Draws that pick moves 1, 4, 2, 5, 3, 6, ... over and over.
 inline tessaro::Game::Draw cyclingDraws()

@@ -1,13 +1,15 @@
 #include "view/block_view.h"
 
 #include "controls/picture_box.h"
+#include "view/picture_folder.h"
 #include "view/picture_names.h"
 #include "view/spoken.h"
 
 using namespace tessaro;
 
-BlockView::BlockView(const std::array<PictureBox*, BlockBoxCount>& boxes)
+BlockView::BlockView(const std::array<PictureBox*, BlockBoxCount>& boxes, PictureFolder& pictures)
     : m_boxes(boxes)
+    , m_pictures(pictures)
 {
 }
 
@@ -32,7 +34,7 @@ void BlockView::refresh(const Board& board, TurnCommand command)
 
 void BlockView::show(const Board& board, BlockBox b)
 {
-    box(b)->loadPicture(QString::fromStdString(blockPictureName(board, b)));
+    m_pictures.load(box(b), QString::fromStdString(blockPictureName(board, b)));
     const int n = static_cast<int>(b);
     if (n < 9)
         describe(box(b), spokenText(cubeDescription(board, Board::Places[size_t(n)])));

@@ -6,13 +6,15 @@
 #include <array>
 
 class PictureBox;
+class PictureFolder;
 
 // The sixteen boxes that draw the block, reloaded from disk after every change, each front
 // face telling a screen reader the colours its cube shows.
 class BlockView {
 public:
-    // The boxes in BlockBox order; the window that places them owns them.
-    explicit BlockView(const std::array<PictureBox*, tessaro::BlockBoxCount>& boxes);
+    // The boxes in BlockBox order, which the window that places them owns; their pictures
+    // come from `pictures`.
+    BlockView(const std::array<PictureBox*, tessaro::BlockBoxCount>& boxes, PictureFolder& pictures);
 
     PictureBox* box(tessaro::BlockBox box) const { return m_boxes[static_cast<int>(box)]; }
     PictureBox* front(tessaro::CubePlace place) const;
@@ -26,4 +28,5 @@ private:
     void show(const tessaro::Board& board, tessaro::BlockBox box);
 
     std::array<PictureBox*, tessaro::BlockBoxCount> m_boxes;
+    PictureFolder& m_pictures;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/board.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <array>
 #include <string_view>

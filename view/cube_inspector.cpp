@@ -1,13 +1,15 @@
 #include "view/cube_inspector.h"
 
 #include "controls/picture_box.h"
+#include "view/picture_folder.h"
 #include "view/picture_names.h"
 #include "view/spoken.h"
 
 using namespace tessaro;
 
-CubeInspector::CubeInspector(const std::array<PictureBox*, InspectorBoxCount>& boxes)
+CubeInspector::CubeInspector(const std::array<PictureBox*, InspectorBoxCount>& boxes, PictureFolder& pictures)
     : m_boxes(boxes)
+    , m_pictures(pictures)
 {
 }
 
@@ -16,7 +18,7 @@ void CubeInspector::inspect(CubeOrientation pose)
     if (pose == 0)
         return;
     for (InspectorBox b : InspectLoadOrder) {
-        box(b)->loadPicture(QString::fromStdString(inspectorPictureName(pose, b)));
+        m_pictures.load(box(b), QString::fromStdString(inspectorPictureName(pose, b)));
         describe(box(b), spokenText(inspectorDescription(b, pose)));
     }
 }
@@ -24,7 +26,7 @@ void CubeInspector::inspect(CubeOrientation pose)
 void CubeInspector::blank()
 {
     for (InspectorBox b : BlankLoadOrder) {
-        box(b)->loadPicture(QString::fromStdString(inspectorBlankName(b)));
+        m_pictures.load(box(b), QString::fromStdString(inspectorBlankName(b)));
         describe(box(b), QString());
     }
 }

@@ -6,13 +6,15 @@
 #include <array>
 
 class PictureBox;
+class PictureFolder;
 
 // The unfolded view of one cube at the upper left: all six faces of the cube last clicked,
 // blank again after every turn.
 class CubeInspector {
 public:
-    // The boxes in InspectorBox order; the window that places them owns them.
-    explicit CubeInspector(const std::array<PictureBox*, tessaro::InspectorBoxCount>& boxes);
+    // The boxes in InspectorBox order, which the window that places them owns; their pictures
+    // come from `pictures`.
+    CubeInspector(const std::array<PictureBox*, tessaro::InspectorBoxCount>& boxes, PictureFolder& pictures);
 
     PictureBox* box(tessaro::InspectorBox box) const { return m_boxes[static_cast<int>(box)]; }
     const std::array<PictureBox*, tessaro::InspectorBoxCount>& boxes() const { return m_boxes; }
@@ -23,4 +25,5 @@ public:
 
 private:
     std::array<PictureBox*, tessaro::InspectorBoxCount> m_boxes;
+    PictureFolder& m_pictures;
 };

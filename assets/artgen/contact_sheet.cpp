@@ -6,7 +6,7 @@
 
 #include "model/board.h"
 #include "view/picture_names.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -17,7 +17,7 @@
 #include "model/solver.h"
 #include "view/box_places.h"
 #include "view/picture_names.h"
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where a player finds things on the game's windows, in twips as the layout gives them.
-#include "view/twips.h"
+#include "controls/twips.h"
 
 #include <QRect>
 #include <QSize>

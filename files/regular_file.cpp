@@ -1,4 +1,4 @@
-#include "shell/regular_file.h"
+#include "files/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
