@@ -23,8 +23,7 @@ SoundDevice::~SoundDevice() = default;
 
 void SoundDevice::tell(const char* command)
 {
-    if (observer)
-        observer(command);
+    emit commanded(command);
 }
 
 void SoundDevice::open()

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QTimer;
@@ -40,11 +39,10 @@ public:
     qint64 position() const;
     qint64 length() const;
 
-    // Told every command word as it is sent, closed device or not ("open", "close", "play",
-    // "prev", "stop"); tests record the game's traffic through it.
-    std::function<void(const char* command)> observer;
-
 signals:
+    // Every command word as it is given, closed device or not ("open", "close", "play",
+    // "prev", "stop").
+    void commanded(const char* command);
     // Playback ended by itself at the end of the sound.
     void finished();
 

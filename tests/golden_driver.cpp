@@ -41,9 +41,9 @@ void GoldenDriver::start()
         QObject::connect(window->findChild<PictureFolder*>(QStringLiteral("pictures")), &PictureFolder::fileRead, window,
                          [this](const PictureBox* box, const QString& file) { m->loads << box->objectName() + "=" + file; });
         for (SoundDevice* device : window->findChildren<SoundDevice*>())
-            device->observer = [this, name = device->objectName()](const char* command) {
+            QObject::connect(device, &SoundDevice::commanded, window, [this, name = device->objectName()](const char* command) {
                 m->sounds << name + " " + QLatin1String(command);
-            };
+            });
     });
     m->startup->showWelcome();
 }

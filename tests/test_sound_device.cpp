@@ -207,7 +207,7 @@ private slots:
     {
         SoundDevice d("long.wav");
         QStringList heard;
-        d.observer = [&heard](const char* word) { heard << word; };
+        QObject::connect(&d, &SoundDevice::commanded, [&heard](const char* word) { heard << word; });
         QSignalSpy finished(&d, &SoundDevice::finished);
 
         d.play();

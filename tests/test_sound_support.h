@@ -176,11 +176,14 @@ class SoundLog {
 public:
     explicit SoundLog(const QObject& owner)
     {
-        soundDevice(owner, "effectsturn")->observer = [this](const char* word) { m_words << QStringLiteral("turn:") + word; };
-        soundDevice(owner, "effectsshufll")->observer = [this](const char* word) { m_words << QStringLiteral("shufll:") + word; };
+        QObject::connect(soundDevice(owner, "effectsturn"), &SoundDevice::commanded, &m_listening,
+                         [this](const char* word) { m_words << QStringLiteral("turn:") + word; });
+        QObject::connect(soundDevice(owner, "effectsshufll"), &SoundDevice::commanded, &m_listening,
+                         [this](const char* word) { m_words << QStringLiteral("shufll:") + word; });
     }
     QStringList take() { return std::exchange(m_words, {}); }
 
 private:
+    QObject m_listening; // gone with the log, and its connections with it
     QStringList m_words;
 };
