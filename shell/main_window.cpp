@@ -24,39 +24,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QTimer>
 
 using namespace tessaro;
 
-namespace {
-
-// Runs `then` once, as soon as the event loop is back after the first paint of `painted`.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* painted, std::function<void()> then)
-        : QObject(painted)
-        , m_then(std::move(then))
-    {
-        painted->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_then();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-};
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : MainWindow(realTicks(), reseededUniformDraw, parent)
@@ -89,13 +59,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::load()
 {
-    // The sound devices open once the window is on the screen, not before: loading the audio
-    // libraries is no part of what the player waits for, and no turn can come sooner. The
-    // paper behind everything is painted whenever the window is.
-    new AfterFirstPaint(m_paper, [this] {
-        if (!m_sounds->muted())
-            m_sounds->open();
-    });
     EnsureBestTimesFile();
     ReadTenthBestTime();
 }
@@ -103,7 +66,10 @@ void MainWindow::load()
 void MainWindow::connectGame()
 {
     Game* g = m_game.get();
-    connect(g, &Game::boardReset, this, [this] { m_block->showStartPose(); });
+    connect(g, &Game::boardReset, this, [this] {
+        m_block->showStartPose();
+        m_sounds->gameBegins();
+    });
     connect(g, &Game::phaseChanged, this, &MainWindow::showPhase);
     connect(g, &Game::clockChanged, this, &MainWindow::showClock);
     connect(g, &Game::shuffled, this, &MainWindow::showShuffleMove);

@@ -36,8 +36,8 @@ public:
 
     tessaro::Game& game() const { return *m_game; }
 
-    // The load step: the best-times file and the tenth best time; the sounds just after the
-    // window's first paint.
+    // The load step: the best-times file and the tenth best time. The sounds open when the
+    // first game begins.
     void load();
 
     // Marks on the faces (M): shown or hidden on every face of the block and the inspector.

@@ -20,6 +20,15 @@ SoundEffects::SoundEffects(TickSource& ticks, QObject* parent)
 
 SoundEffects::~SoundEffects() = default;
 
+void SoundEffects::gameBegins()
+{
+    if (m_wanted)
+        return;
+    m_wanted = true;
+    if (!m_muted)
+        open();
+}
+
 void SoundEffects::open()
 {
     m_turn->open();
@@ -71,6 +80,7 @@ void SoundEffects::toggleMute()
         release();
         return;
     }
+    m_wanted = true;
     open();
     // A shuffle under way is heard again at once, from the start of its sound.
     if (m_shuffling)

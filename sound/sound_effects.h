@@ -17,6 +17,10 @@ public:
     SoundEffects(TickSource& ticks, QObject* parent);
     ~SoundEffects() override;
 
+    // A game begins (New Game or Practice): the first time, the devices open, unless muted
+    // already. Nothing before it plays a sound, and loading the audio libraries is no part of
+    // what the player waits for to see the game.
+    void gameBegins();
     void open();
     void release();
 
@@ -39,4 +43,6 @@ private:
     std::unique_ptr<Ticker> m_repeatShuffle;
     bool m_muted = false;
     bool m_shuffling = false;
+    // The devices have been opened for play, or Mute has been switched off.
+    bool m_wanted = false;
 };

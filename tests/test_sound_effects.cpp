@@ -65,36 +65,44 @@ private slots:
         QCOMPARE(log.take(), words);
     }
 
-    // The load step leaves the devices to the window's first paint, after which they open at
-    // once, unless Mute was pressed before.
-    void loadOpensTheSoundsJustAfterTheFirstPaint_data()
+    // Nothing opens the devices before the first game begins: not the load step, not the
+    // window showing. New Game or Practice opens them once, unless Mute was pressed before;
+    // Sound then opens them.
+    void theSoundsOpenWithTheFirstGame_data()
     {
+        QTest::addColumn<QString>("firstGame");
         QTest::addColumn<bool>("mutedFirst");
-        QTest::addColumn<QStringList>("wordsAfterPaint");
-        QTest::newRow("sound on") << false << QStringList{"turn:open", "shufll:open"};
-        QTest::newRow("muted before the paint") << true << QStringList{};
+        QTest::addColumn<QStringList>("wordsAtFirstGame");
+        const QStringList opens = {"turn:open", "shufll:open"};
+        QTest::newRow("new game") << "newgame" << false << opens;
+        QTest::newRow("practice") << "practice" << false << opens;
+        QTest::newRow("muted before it") << "practice" << true << QStringList{};
     }
-    void loadOpensTheSoundsJustAfterTheFirstPaint()
+    void theSoundsOpenWithTheFirstGame()
     {
+        QFETCH(QString, firstGame);
         QFETCH(bool, mutedFirst);
-        QFETCH(QStringList, wordsAfterPaint);
+        QFETCH(QStringList, wordsAtFirstGame);
         GameWindow g;
         SoundLog log(g.window);
         g.window.load();
+        showWindow(g.window);
+        QCoreApplication::processEvents();
         if (mutedFirst)
             g.button("mutebuton")->click();
-        log.take();
-        QCoreApplication::processEvents();
-        QVERIFY(log.take().isEmpty());
+        const QStringList closes = {"turn:close", "shufll:close"};
+        QCOMPARE(log.take(), mutedFirst ? closes : QStringList());
 
-        showWindow(g.window);
-        // What the event loop does before it takes the player's next click.
-        QCoreApplication::processEvents();
-        QCOMPARE(log.take(), wordsAfterPaint);
-        // Only the first paint.
-        g.window.repaint();
-        QCoreApplication::processEvents();
+        g.button(firstGame)->click();
+        QCOMPARE(log.take(), wordsAtFirstGame);
+        // Only the first game.
+        g.button("practice")->click();
+        g.button("newgame")->click();
         QVERIFY(log.take().isEmpty());
+        if (mutedFirst) {
+            g.button("mutebuton")->click();
+            QCOMPARE(log.take(), QStringList({"turn:open", "shufll:open"}));
+        }
     }
 
     void muteSwitch_data()
@@ -159,7 +167,7 @@ private slots:
         const QStringList turnWords{"turn:prev", "turn:stop", "turn:play"};
 
         g.button("practice")->click();
-        QVERIFY(log.take().isEmpty());
+        QCOMPARE(log.take(), QStringList({"turn:open", "shufll:open"}));
         // Press and release rewind, the click turns the row and plays; its key does the same.
         clickOn(g.arrow(TurnCommand::up2));
         QCOMPARE(log.take(), turnWords);

@@ -106,8 +106,8 @@ private slots:
         QVERIFY2(againOnset >= 0 && againOnset < OnsetMs, qPrintable(QString::number(againOnset)));
     }
 
-    // As the program runs: the main window opens its sounds just after its first paint, and
-    // a turn as soon as it shows is heard.
+    // As the program runs: the main window opens its sounds when the first game begins, and
+    // a turn made as soon as the window shows is heard.
     void aTurnRightAfterTheMainWindowFirstShowsIsHeard()
     {
         m_game.reset();
@@ -117,10 +117,9 @@ private slots:
         clickOn(run.welcome()->loadthegame);
         MainWindow& w = *run.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        // What the event loop does before it takes the player's next click.
-        QCoreApplication::processEvents();
-        QVERIFY(named<SoundDevice>(&w, "effectsturn")->isOpen());
+        // The sounds open with the first game, before its first turn.
         clickOn(named<CommandButton>(&w, "practice"));
+        QVERIFY(named<SoundDevice>(&w, "effectsturn")->isOpen());
         clickOn(named<PictureBox>(&w, "up1"));
         const qint64 clicked = m_ear.mark();
         const qint64 after = m_ear.listen(700);

@@ -34,14 +34,14 @@ int playSession(int argc, char* argv[], const QByteArray& wayOut)
     startup.showWelcome();
     startup.continueToGame();
     MainWindow* window = startup.mainWindow();
-    // Its sounds open just after its first paint.
+    // Its sounds open with the first game.
+    window->game().practice();
     if (!QTest::qWaitFor([window] {
             return soundDevice(*window, "effectsturn")->isOpen() && soundDevice(*window, "effectsshufll")->isOpen();
         }, 10000)) {
         std::fprintf(stderr, "the sound devices did not open\n");
         return 3;
     }
-    window->game().practice();
     QTimer::singleShot(0, window, [window, &clock, wayOut] {
         std::array<PictureBox*, TurnCommandCount> arrows{};
         for (TurnCommand c : AllTurnCommands)
