@@ -1,9 +1,9 @@
 #include "scores/best_times_file.h"
 
+#include "files/regular_file.h"
 #include "scores/file_lock.h"
 #include "scores/program_wide.h"
 #include "scores/windows1252.h"
-#include "files/regular_file.h"
 
 #include <cerrno>
 #include <string>

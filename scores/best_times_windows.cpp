@@ -1,17 +1,17 @@
 #include "scores/best_times_windows.h"
 
-#include "view/game_button.h"
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
 #include "controls/switching.h"
+#include "controls/system_colors.h"
 #include "controls/text_box.h"
+#include "controls/twips.h"
 #include "scores/best_times_file.h"
 #include "scores/windows1252.h"
-#include "controls/system_colors.h"
 #include "view/fonts.h"
+#include "view/game_button.h"
 #include "view/stored_picture.h"
-#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

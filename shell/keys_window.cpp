@@ -1,9 +1,9 @@
 #include "shell/keys_window.h"
 
 #include "controls/place.h"
+#include "controls/twips.h"
 #include "shell/keys_slide.h"
 #include "view/stored_picture.h"
-#include "controls/twips.h"
 
 #include <QIcon>
 #include <QKeyEvent>

@@ -5,6 +5,7 @@
 #include "controls/picture_box.h"
 #include "controls/switching.h"
 #include "controls/text_box.h"
+#include "controls/twips.h"
 #include "game/clock_text.h"
 #include "game/shuffle_moves.h"
 #include "game/ticks.h"
@@ -19,14 +20,12 @@
 #include "view/fonts.h"
 #include "view/picture_folder.h"
 #include "view/stored_picture.h"
-#include "controls/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 
 using namespace tessaro;
-
 
 MainWindow::MainWindow(QWidget* parent)
     : MainWindow(realTicks(), reseededUniformDraw, parent)

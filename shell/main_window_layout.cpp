@@ -1,18 +1,18 @@
 // Builds the main window: every control in its place with its look and start state.
 #include "shell/main_window.h"
 
-#include "view/game_button.h"
 #include "controls/picture_box.h"
 #include "controls/place.h"
 #include "controls/switching.h"
+#include "controls/system_colors.h"
 #include "controls/text_box.h"
 #include "game/clock_text.h"
 #include "shell/help_corner.h"
-#include "controls/system_colors.h"
 #include "view/arrow_pad.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
 #include "view/fonts.h"
+#include "view/game_button.h"
 #include "view/picture_folder.h"
 #include "view/stored_picture.h"
 

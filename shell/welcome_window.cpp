@@ -2,6 +2,7 @@
 
 #include "controls/picture_box.h"
 #include "controls/place.h"
+#include "controls/twips.h"
 #include "controls/wayland_frames.h"
 #include "shell/marks_switch.h"
 #include "shell/welcome_slide.h"
@@ -9,7 +10,6 @@
 #include "view/face_marks.h"
 #include "view/fonts.h"
 #include "view/mark_painter.h"
-#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

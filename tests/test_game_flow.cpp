@@ -2,9 +2,9 @@
 // test's clock. The rules of the phases themselves are test_game's.
 #include "window_fixture.h"
 
+#include "controls/twips.h"
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
-#include "controls/twips.h"
 
 #include <QApplication>
 

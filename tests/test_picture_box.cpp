@@ -1,9 +1,9 @@
 // A picture box loads from disk every time and never lets a bad file stop the game.
-#include "controls/picture_box.h"
-#include "view/picture_folder.h"
-#include "view/bitmap_file.h"
 #include "bitmap_fixture.h"
+#include "controls/picture_box.h"
 #include "stderr_capture.h"
+#include "view/bitmap_file.h"
+#include "view/picture_folder.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/board.h"
 #include "controls/twips.h"
+#include "model/board.h"
 
 #include <array>
 #include <string_view>

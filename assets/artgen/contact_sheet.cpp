@@ -4,9 +4,9 @@
 #include "cube_geometry.h"
 #include "paper_texture.h"
 
+#include "controls/twips.h"
 #include "model/board.h"
 #include "view/picture_names.h"
-#include "controls/twips.h"
 
 #include <QFont>
 #include <QFontMetrics>

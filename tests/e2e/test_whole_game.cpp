@@ -13,11 +13,11 @@
 #include "window_places.h"
 #include "x_display.h"
 
+#include "controls/twips.h"
 #include "model/board.h"
 #include "model/solver.h"
 #include "view/box_places.h"
 #include "view/picture_names.h"
-#include "controls/twips.h"
 
 #include <QDir>
 #include <QElapsedTimer>
