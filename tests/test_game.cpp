@@ -258,6 +258,18 @@ private slots:
         f.game.showHint(); // nothing left to hint
         QVERIFY(heard.isEmpty());
 
+        // A hint belongs to the block it was worked out for: a fresh block takes it away.
+        for (bool practiceAgain : {true, false}) {
+            f.game.practice();
+            f.game.turn(TurnCommand::rt1);
+            f.game.showHint();
+            QVERIFY(f.game.hint());
+            heard.clear();
+            practiceAgain ? f.game.practice() : f.game.newGame();
+            QCOMPARE(heard.first(), "hint cleared lft1");
+            QVERIFY(!f.game.hint());
+        }
+
         // No hints in a timed game.
         f.shuffle();
         heard.clear();
