@@ -15,7 +15,6 @@ namespace {
 constexpr int ShuffleStepMs = 700;
 constexpr int ClockTickMs = 967;
 constexpr int SolutionStepMs = 700;
-
 } // namespace
 
 const char* nameOf(Phase phase)

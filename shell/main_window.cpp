@@ -34,7 +34,6 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_ticks(ticks)
     , m_game(std::make_unique<Game>(ticks, std::move(draw)))
 {
     setObjectName(QStringLiteral("Thegame"));
@@ -46,7 +45,8 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     m_pictures = new PictureFolder(this);
     buildControls();
     nameControls();
-    m_sounds = new SoundEffects(m_ticks, this);
+    // The sound's own timer runs on the game's clock.
+    m_sounds = new SoundEffects(ticks, this);
     m_bestTimes = new BestTimesWindows(this);
     connect(m_bestTimes, &BestTimesWindows::bestTimesLoaded, this, &MainWindow::passMarksKeyOn);
     connect(m_helpCorner, &HelpCorner::keysWindowLoaded, this, &MainWindow::passMarksKeyOn);

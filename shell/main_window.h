@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class ArrowPad;
 class BestTimesWindows;
@@ -85,8 +85,6 @@ private:
 
     void toggleMute();
 
-    // The window's own timers (the sound's) run on the game's clock.
-    TickSource& m_ticks;
     std::unique_ptr<tessaro::Game> m_game;
 
     // Where the block's and the inspector's pictures are read.
