@@ -1,11 +1,13 @@
 #include "shell/marks_switch.h"
 
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QSettings>
-#include <QStandardPaths>
+#include "shell/player_settings.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
 
 namespace marks_switch {
 
@@ -13,17 +15,18 @@ namespace {
 
 const QString Key = QStringLiteral("marks");
 
-QString settingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/tessaro/tessaro.conf");
-}
+// Well inside the second a player may wait before the machine goes down under them.
+constexpr int QuietMs = 300;
 
-// The player's own file alone: the system-wide and organisation-wide files that QSettings
-// would also look through hold nothing of the game's, and start-up need not read them.
-QSettings settings()
+struct Waiting {
+    std::optional<bool> choice;
+    QPointer<QTimer> quiet;
+};
+
+Waiting& waiting()
 {
-    return QSettings(settingsFile(), QSettings::IniFormat);
+    static Waiting w;
+    return w;
 }
 
 } // namespace
@@ -37,21 +40,34 @@ bool isKey(const QKeyEvent* event)
 
 bool keptChoice()
 {
-    // Most players never switch marks on and have no such file: then a look for it is all
-    // that start-up spends on them.
-    if (!QFileInfo::exists(settingsFile()))
-        return false;
-    return settings().value(Key, false).toBool();
+    return player_settings::flag(Key, false);
 }
 
 void keep(bool shown)
 {
-    QSettings s = settings();
-    s.setValue(Key, shown);
+    Waiting& w = waiting();
+    w.choice = shown;
+    if (!w.quiet) {
+        w.quiet = new QTimer(QCoreApplication::instance());
+        w.quiet->setSingleShot(true);
+        w.quiet->setInterval(QuietMs);
+        QObject::connect(w.quiet, &QTimer::timeout, [] { keepNow(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { keepNow(); });
+    }
+    w.quiet->start();
+}
+
+void keepNow()
+{
+    Waiting& w = waiting();
+    if (w.quiet)
+        w.quiet->stop();
+    if (!w.choice)
+        return;
+    const bool shown = *w.choice;
+    w.choice.reset();
     // The marks switch for this run all the same; the player learns why the next one forgets.
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        std::fprintf(stderr, "tessaro: cannot keep the marks setting in %s\n", qPrintable(s.fileName()));
+    player_settings::setFlag(Key, shown);
 }
 
 } // namespace marks_switch

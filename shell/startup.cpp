@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/main_window.h"
+#include "shell/marks_switch.h"
 #include "shell/welcome_window.h"
 #include "sound/sound_back_end.h"
 
@@ -26,6 +27,7 @@ void Startup::end()
 
 Startup::~Startup()
 {
+    marks_switch::keepNow();
     delete m_game.data();
     delete m_welcome;
 }
