@@ -59,3 +59,13 @@ set_tests_properties(test_screen_reader PROPERTIES TIMEOUT 180
   SKIP_REGULAR_EXPRESSION "SKIP   : TestScreenReader::initTestCase")
 # Their windows would cover each other's on the one display.
 set_tests_properties(test_whole_game test_screen_reader PROPERTIES RESOURCE_LOCK tessaro_e2e_display)
+
+# A thousand presses of M on the real program, in an Xvfb of its own.
+tessaro_add_test(test_marks_kept SOURCES
+  e2e/test_marks_kept.cpp
+  e2e/window_places.h
+  e2e/x_display.cpp e2e/x_display.h
+  LABELS e2e)
+target_link_libraries(test_marks_kept PRIVATE Qt6::Gui)
+target_compile_definitions(test_marks_kept PRIVATE TESSARO_GAME_DIR="${TESSARO_GAME_DIR}")
+add_dependencies(test_marks_kept tessaro)

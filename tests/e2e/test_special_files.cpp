@@ -1,6 +1,7 @@
 // Whatever stands under the names of the game's pictures and of its best-times file (a pipe, a
 // device, a folder, or a link to one of them), the real program on a real display loads its
-// windows, goes on answering clicks, and ends on Quit.
+// windows, goes on answering clicks, and ends on Quit; whatever stands under the name of the
+// player's settings, it shows its first window.
 //
 // It runs its own Xvfb, so that no other test's windows stand in the way of its clicks.
 #include "window_places.h"
@@ -67,20 +68,9 @@ private slots:
         for (const char* tool : {"Xvfb", "xdotool"})
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-        // Xvfb picks a free display and names it on its standard output once it takes clients.
-        m_xvfb.setChildProcessModifier(dieWithTheTest);
-        // Without -noreset the server starts afresh each time its last client leaves, and a game
-        // starting at that moment may find no display.
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-        QVERIFY2(m_xvfb.waitForStarted(5000), qPrintable(m_xvfb.errorString()));
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && clock.elapsed() < 20000 && m_xvfb.waitForReadyRead(1000))
-            number += m_xvfb.readAllStandardOutput();
-        QVERIFY2(number.contains('\n'), "Xvfb named no display");
-        m_x.emplace(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+        QString why;
+        m_x = startOwnXvfb(m_xvfb, QStringLiteral("1024x768x24"), &why);
+        QVERIFY2(m_x, qPrintable(why));
     }
 
     void cleanupTestCase()
@@ -152,6 +142,53 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         const QByteArray said = program.readAll();
         QVERIFY2(said.contains("tessaro: cannot show picture f1.bmp: not a regular file\n"), said.left(2000).constData());
+    }
+
+    // The player's settings are read before the first window: nothing under their name may hold
+    // that window up or take the memory of a file many times the size of the game's.
+    void theSettingsNeverHoldTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"pipe", "folder", "file of 2 GiB", "link to /dev/zero"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void theSettingsNeverHoldTheStart()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QDir config(dir.filePath("config/tessaro"));
+        QVERIFY(config.mkpath(".") && QDir(dir.path()).mkpath("run"));
+        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString settings = config.filePath("tessaro.conf");
+        if (kind == "file of 2 GiB") {
+            // Sparse: it takes no room on the disk, only its size is told.
+            QFile big(settings);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(2) << 30));
+        } else {
+            QVERIFY(makeSpecial(kind, config, "tessaro.conf"));
+        }
+
+        QProcess program;
+        QProcessEnvironment env = m_x->environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-audio-server"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QStringLiteral(TESSARO_GAME_DIR));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setChildProcessModifier(dieWithTheTest);
+        program.start(QStringLiteral(TESSARO_GAME_DIR "/tessaro"), {});
+        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        const auto kill = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(5000);
+        });
+        QVERIFY2(m_x->waitForWindow("Tessaro", WelcomeSize, 20000), "the settings held up the welcome window");
+        program.waitForReadyRead(2000);
+        const QByteArray said = program.readAll();
+        QVERIFY2(said.startsWith("tessaro: cannot read the settings in " + QFile::encodeName(settings)) && said.count('\n') == 1,
+                 said.left(2000).constData());
     }
 };
 

@@ -152,6 +152,29 @@ QImage XDisplay::screenshot() const
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
+std::optional<XDisplay> startOwnXvfb(QProcess& server, const QString& screen, QString* why)
+{
+    // Xvfb picks a free display and names it on its standard output once it takes clients.
+    server.setChildProcessModifier(dieWithTheTest);
+    // Without -noreset the server starts afresh each time its last client leaves, and a game
+    // starting at that moment may find no display.
+    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    if (!server.waitForStarted(5000)) {
+        *why = server.errorString();
+        return std::nullopt;
+    }
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < 20000 && server.waitForReadyRead(1000))
+        number += server.readAllStandardOutput();
+    if (!number.contains('\n')) {
+        *why = QStringLiteral("Xvfb named no display");
+        return std::nullopt;
+    }
+    return XDisplay(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+}
+
 void dieWithTheTest()
 {
     prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -48,6 +48,12 @@ private:
     QString m_display;
 };
 
+class QProcess;
+
+// Starts an Xvfb of the test's own in `server`, so that no other test's windows stand in the way
+// of its clicks; the display it took, or nothing, with the reason in `why`.
+std::optional<XDisplay> startOwnXvfb(QProcess& server, const QString& screen, QString* why);
+
 // For QProcess::setChildProcessModifier: the child gets SIGTERM when the test ends in any way,
 // a crash or a watchdog included, so that no process outlives it.
 void dieWithTheTest();
