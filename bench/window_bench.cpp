@@ -8,11 +8,12 @@
 //
 //   window_bench --game DIR/tessaro --reference PATH [--runs N] [--callgrind-runs N]
 //                [--turn-rounds N] [--memory-runs N] [--clock-seconds S] [--no-clock] [--trace]
-//                [--keep-counts DIR] [--scale F]
+//                [--keep-counts DIR] [--scale F] [--marks-presses N]
 // --scale F expects both programs to run at QT_SCALE_FACTOR=F (scripts/bench.sh sets it), so
 // their windows, and every place clicked on them, are F times larger on the screen.
 // --trace prints every map and damage report to standard error, to see what "painted" means.
 // --keep-counts leaves each callgrind run's counts in DIR, for callgrind_annotate.
+// --marks-presses N presses M N times over N * 2 ms in the main window (0: not at all).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -191,6 +192,30 @@ public:
         pressAndRelease();
     }
 
+    // The key that types `keysym` on this server's keyboard, or 0.
+    uint8_t keycodeOf(uint32_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            m_c, xcb_get_keyboard_mapping(m_c, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!map)
+            return 0;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        uint8_t found = 0;
+        for (int i = 0; i < count * map->keysyms_per_keycode && !found; ++i)
+            if (syms[i] == keysym)
+                found = uint8_t(setup->min_keycode + i / map->keysyms_per_keycode);
+        free(map);
+        return found;
+    }
+    void key(uint8_t keycode)
+    {
+        xcb_test_fake_input(m_c, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_c);
+    }
+
     // Damage rectangles inside `area` of window `win`, with the times they arrived.
     void watchArea(const TopWindow* win, Rect area) { m_watched = win; m_watchArea = area; m_areaHits.clear(); }
     const std::vector<double>& areaHits() const { return m_areaHits; }
@@ -359,6 +384,7 @@ struct Options {
     int memoryRuns = 5;
     int clockSeconds = 60;
     bool clock = true;
+    int marksPresses = 1000;
 };
 
 class Bench {
@@ -503,6 +529,39 @@ public:
         return ticks();
     }
 
+    // A player drumming on M: `marksPresses` presses, one every 2 ms, in the main window; from
+    // the last press to the last repaint it caused, in milliseconds.
+    double marksBurst()
+    {
+        awaitNoWindows();
+        Child child({program(true)}, m_gameDir, m_log);
+        const TopWindow& main = intoTheGame();
+        const uint8_t m = m_x.keycodeOf('m');
+        if (!m)
+            throw std::runtime_error("the keyboard has no M");
+        // A block to mark, and a cube in the inspector; without a window manager the clicks are
+        // also what gives the window the keys.
+        for (const Rect& r : {PracticeButton, CubeC22}) {
+            const double clicked = nowMs();
+            m_x.click(main.geometry.x + centreX(r), main.geometry.y + centreY(r));
+            m_x.waitFor([&] { return m_x.lastDamage() > clicked; }, 5000);
+            m_x.settle(300);
+        }
+        double lastPress = 0;
+        for (int i = 0; i < m_o.marksPresses; ++i) {
+            m_x.key(m);
+            if (trace)
+                std::fprintf(stderr, "%12.3f key M\n", nowMs());
+            lastPress = nowMs();
+            m_x.pause(2);
+        }
+        // Each press repaints the block; a game still busy with the presses repaints on.
+        m_x.waitFor([&] { return m_x.lastDamage() > lastPress; }, 5000);
+        if (!m_x.settle(1000, 120000))
+            throw std::runtime_error("the game never caught up with the presses of M");
+        return std::max(0.0, m_x.lastDamage() - lastPress);
+    }
+
     const Options& options() const { return m_o; }
 
 private:
@@ -637,6 +696,14 @@ int run(const Options& o)
         ticks = bench.clockTicks();
     }
 
+    std::vector<double> marksLag;
+    if (o.marksPresses > 0) {
+        std::printf("Pressing M %d times...\n", o.marksPresses);
+        std::fflush(stdout);
+        for (int i = 0; i < 3; ++i)
+            marksLag.push_back(bench.marksBurst());
+    }
+
     std::printf("\nAt %g screen pixel%s to a window pixel (QT_SCALE_FACTOR=%g for both programs)\n", scale,
                 scale == 1 ? "" : "s", scale);
     std::printf("%-46s %12s %12s   %-17s   %s\n", "Figure (game against reference)", "game", "reference",
@@ -670,6 +737,12 @@ int run(const Options& o)
                         ticks.size(), (ticks.back() - ticks.front()) / 1000.0, mean, g.min, g.max, off,
                         std::abs(off) <= 0.2 ? "met" : "MISSED");
         }
+    }
+    if (!marksLag.empty()) {
+        const Stats l = stats(marksLag);
+        std::printf("6. %d presses of M in %.1f s: the last repaint %.0f ms after the last press (min %.0f, max %.0f; "
+                    "no target).\n",
+                    o.marksPresses, o.marksPresses * 2 / 1000.0, l.median, l.min, l.max);
     }
     std::printf("\nRuns: %d start-up pairs, %d callgrind triples, %d turn rounds, %d memory pairs.\n", o.runs,
                 o.callgrindRuns, o.turnRounds, o.memoryRuns);
@@ -711,6 +784,8 @@ int main(int argc, char** argv)
                 trace = true;
             else if (a == "--keep-counts")
                 o.keepCounts = next();
+            else if (a == "--marks-presses")
+                o.marksPresses = std::stoi(next());
             else if (a == "--scale")
                 scale = std::stod(next());
             else
