@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need.
+# Installs the Debian packages that are missing: with `play`, only what building and playing the
+# game need; without it, also what the tests and benchmarks need.
 # Fast when everything is present: it only asks dpkg.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
-  libsndfile1-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins qt6-wayland
+  libsndfile1-dev libpulse-dev
   fonts-liberation2
-  xvfb xauth x11-utils xdotool imagemagick
-  qt6-wayland weston libweston-10-dev
-  pulseaudio pulseaudio-utils
-  libfiu-dev fiu-utils
-  desktop-file-utils appstream
-  valgrind libxcb-damage0-dev libxcb-xtest0-dev
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  qt6-l10n-tools qt6-translations-l10n gettext locales
-  dpkg-dev lintian
+  qt6-l10n-tools qt6-translations-l10n gettext
 )
+if [ "${1:-}" != "play" ]; then
+  packages+=(
+    xvfb xauth x11-utils xdotool imagemagick
+    weston libweston-10-dev
+    pulseaudio pulseaudio-utils
+    libfiu-dev fiu-utils
+    desktop-file-utils appstream
+    valgrind libxcb-damage0-dev libxcb-xtest0-dev
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    locales
+    dpkg-dev lintian
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
