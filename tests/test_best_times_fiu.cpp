@@ -82,10 +82,11 @@ private slots:
                                              << SaveProblem::other << 110;
         QTest::newRow("close reports a lost write") << QByteArray("posix/io/oc/close") << EIO << false << "insert"
                                                     << SaveProblem::other << 110;
+        // A folder that may be written is never called read-only, whatever a call in it says.
         QTest::newRow("rename refused") << QByteArray("posix/io/dir/rename") << EACCES << false << "insert"
-                                        << SaveProblem::readOnlyFolder << 110;
-        QTest::newRow("lock file cannot be opened") << QByteArray("posix/io/oc/open") << EACCES << true << "reset"
-                                                    << SaveProblem::readOnlyFolder << 110;
+                                        << SaveProblem::other << 110;
+        QTest::newRow("table cannot be opened") << QByteArray("posix/io/oc/open") << EACCES << true << "reset"
+                                                << SaveProblem::other << 110;
         // An insert must not replace a table it could not read; the table just reads as empty.
         QTest::newRow("old file cannot be read") << QByteArray("posix/io/rw/read") << EIO << false << "insert"
                                                  << SaveProblem::other << 999;

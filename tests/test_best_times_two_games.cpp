@@ -1,15 +1,21 @@
-// Two games in one folder, each a process of its own, saving times at the same moment.
+// Two games in one folder, each a process of its own: saving times at the same moment, and as
+// two players of one group.
 #include "scores/best_times_file.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tessaro;
 namespace fs = std::filesystem;
@@ -75,6 +81,16 @@ int exitCodeOf(pid_t pid)
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// `count` ids that are neither a user's nor a group's on this machine.
+std::vector<unsigned> unusedIds(int count)
+{
+    std::vector<unsigned> ids;
+    for (unsigned id = 59999; id > 50000 && int(ids.size()) < count; --id)
+        if (!::getpwuid(id) && !::getgrgid(id))
+            ids.push_back(id);
+    return ids;
 }
 
 } // namespace
@@ -163,6 +179,62 @@ private slots:
         QCOMPARE(namesIn(table), (std::set<std::string>{"Ann", "Bob"}));
         QCOMPARE(table[0], std::string("Bob                  60"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"bestscores", "bestscores.lock"}));
+    }
+
+    // Two players of one group keep the table in the group's folder (setgid, writable by the
+    // group), each as a user of their own with the usual umask 022; each one's save must let the
+    // other's in.
+    void playersOfAGroupShareItsFolder_data()
+    {
+        QTest::addColumn<bool>("tableMadeBeforehand");
+        QTest::newRow("table made by whoever set the folder up") << true;
+        QTest::newRow("the first save makes the table") << false;
+    }
+    void playersOfAGroupShareItsFolder()
+    {
+        QFETCH(bool, tableMadeBeforehand);
+        if (::geteuid() != 0)
+            QSKIP("needs root to play two users");
+        const std::vector<unsigned> ids = unusedIds(5);
+        QCOMPARE(ids.size(), std::size_t(5));
+        const uid_t players[2] = {ids[0], ids[1]};
+        const gid_t ownGroups[2] = {ids[2], ids[3]};
+        const gid_t group = ids[4];
+
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QByteArray shared = QFile::encodeName(dir.filePath("shared"));
+        QCOMPARE(::mkdir(shared.constData(), 0755), 0);
+        QCOMPARE(::chown(shared.constData(), 0, group), 0);
+        QCOMPARE(::chmod(shared.constData(), 02775), 0);
+        const fs::path folder(shared.toStdString());
+        const QByteArray table = shared + "/bestscores";
+        if (tableMadeBeforehand) {
+            QVERIFY(EnsureBestTimesFile(folder));
+            QCOMPARE(::chmod(table.constData(), 0664), 0);
+            QCOMPARE(::unlink((table + ".lock").constData()), 0);
+        }
+
+        for (int p = 0; p < 2; ++p) {
+            const pid_t player = ::fork();
+            QVERIFY(player >= 0);
+            if (player == 0) {
+                if (::setgroups(1, &group) != 0 || ::setgid(ownGroups[p]) != 0 || ::setuid(players[p]) != 0)
+                    ::_exit(99);
+                ::umask(022);
+                const BestTimesSave save = InsertBestTime(p == 0 ? "Ann" : "Bob", std::int16_t(50 + p), folder);
+                ::_exit(save.result == BestTimesWrite::written ? 0 : 10 + int(save.problem));
+            }
+            QCOMPARE(exitCodeOf(player), 0);
+        }
+        QCOMPARE(namesIn(ReadBestTimes(folder)), (std::set<std::string>{"Ann", "Bob"}));
+        struct stat tableStat {}, lockStat {};
+        QCOMPARE(::stat(table.constData(), &tableStat), 0);
+        QCOMPARE(::stat((table + ".lock").constData(), &lockStat), 0);
+        QCOMPARE(tableStat.st_gid, group);
+        QCOMPARE(tableStat.st_mode & 07777, 0664u);
+        QCOMPARE(lockStat.st_gid, group);
+        QCOMPARE(lockStat.st_mode & 07777, 0664u);
     }
 };
 
