@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace tessaro;
 
@@ -174,6 +175,13 @@ BestTimesWindow::BestTimesWindow()
     okscores->setFont(buttonFont());
     connect(okscores, &QPushButton::clicked, this, &BestTimesWindow::okscoresClick);
 
+    notreset = new QLabel(this);
+    notreset->setObjectName(QStringLiteral("notreset"));
+    place(notreset, {120, 4680, 4635, 0});
+    notreset->setWordWrap(true);
+    notreset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notreset->hide();
+
     load();
 }
 
@@ -191,17 +199,33 @@ void BestTimesWindow::load()
 
 void BestTimesWindow::okscoresClick()
 {
-    // Only hidden: it keeps the table it read, which no change can have made stale.
+    // Only hidden: it keeps the table it read, which no change can have made stale. What a
+    // failed reset said belongs to this showing.
+    sayNotReset({});
     switchOff(this);
 }
 
 void BestTimesWindow::resetscoreClick()
 {
-    // The window closes whatever happened; its next showing reads what the file holds.
     const BestTimesSave save = ResetBestTimes();
-    if (save.result == BestTimesWrite::failed)
-        best_times_windows::reportNotSaved(save);
+    if (save.result == BestTimesWrite::failed) {
+        // The window stays, with the table it shows, so Reset Scores can try again once the
+        // cause is gone.
+        sayNotReset(best_times_windows::reportNotReset(save));
+        return;
+    }
+    // Its next showing reads what the file holds.
     close();
+}
+
+void BestTimesWindow::sayNotReset(const QString& why)
+{
+    // The window grows below its buttons for the sentence, and is its designed size without it.
+    notreset->setText(why);
+    const int height = why.isEmpty() ? 0 : notreset->heightForWidth(notreset->width());
+    notreset->resize(notreset->width(), height);
+    notreset->setVisible(!why.isEmpty());
+    resize(twipsToPixels(4875), why.isEmpty() ? twipsToPixels(4725) : notreset->geometry().bottom() + twipsToPixels(120));
 }
 
 void BestTimesWindow::closeEvent(QCloseEvent* event)
@@ -220,35 +244,131 @@ void BestTimesWindow::keyPressEvent(QKeyEvent* event)
 
 namespace best_times_windows {
 
-QString reportNotSaved(const BestTimesSave& save)
+namespace {
+
+// Whole sentences, so that each can be put into another language as a whole: one for a time
+// that could not be saved, one for a table that could not be reset.
+struct Sentences {
+    const char* saved;
+    const char* reset;
+};
+
+Sentences sentencesFor(SaveProblem problem)
 {
-    const QString why = save.problem == SaveProblem::notAFile ? QStringLiteral("not a regular file")
-        : save.problem == SaveProblem::busy                     ? QStringLiteral("another game held it too long")
-                                                                : QString::fromLocal8Bit(std::strerror(save.error));
-    std::error_code ec;
-    const std::filesystem::path file = std::filesystem::absolute(save.file, ec);
-    std::fprintf(stderr, "tessaro: cannot save the best times in %s: %s\n", (ec ? save.file : file).c_str(),
-                 why.toLocal8Bit().constData());
-    // Whole sentences, so that each can be put into another language as a whole.
-    switch (save.problem) {
+    switch (problem) {
     case SaveProblem::diskFull:
-        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: the disk is full.");
+        return {QT_TRANSLATE_NOOP("NameEntryWindow", "Your time could not be saved: the disk is full."),
+                QT_TRANSLATE_NOOP("BestTimesWindow", "The best times could not be reset: the disk is full.")};
     case SaveProblem::readOnlyFile:
-        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: the best-times file is read-only.");
+        return {QT_TRANSLATE_NOOP("NameEntryWindow", "Your time could not be saved: the best-times file is read-only."),
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: the best-times file is read-only.")};
     case SaveProblem::readOnlyFolder:
-        return QCoreApplication::translate("NameEntryWindow",
-                                           "Your time could not be saved: the best-times folder is read-only.");
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: the best-times folder is read-only."),
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: the best-times folder is read-only.")};
     case SaveProblem::notAFile:
-        return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: \"bestscores\" is not a file.");
+        return {QT_TRANSLATE_NOOP("NameEntryWindow", "Your time could not be saved: \"bestscores\" is not a file."),
+                QT_TRANSLATE_NOOP("BestTimesWindow", "The best times could not be reset: \"bestscores\" is not a file.")};
+    case SaveProblem::linkedToNonTable:
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: \"bestscores\" links to something other than best times."),
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: \"bestscores\" links to something other than best "
+                                  "times.")};
+    case SaveProblem::linksGoRound:
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: the links of \"bestscores\" go round in a circle."),
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: the links of \"bestscores\" go round in a circle.")};
+    case SaveProblem::linkedIntoNowhere:
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: \"bestscores\" links into a folder that does not exist."),
+                QT_TRANSLATE_NOOP("BestTimesWindow", "The best times could not be reset: \"bestscores\" links into a "
+                                                     "folder that does not exist.")};
+    case SaveProblem::lockNotAFile:
+        //: %1 is the lock's file name, such as "bestscores.lock".
+        return {QT_TRANSLATE_NOOP("NameEntryWindow", "Your time could not be saved: the lock \"%1\" is not an ordinary file."),
+                //: %1 is the lock's file name, such as "bestscores.lock".
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: the lock \"%1\" is not an ordinary file.")};
+    case SaveProblem::copyNotAFile:
+        //: %1 is the file name of the new table before it takes the old one's place, such as "bestscores.tmp".
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: the temporary copy \"%1\" is not an ordinary file."),
+                //: %1 is the file name of the new table before it takes the old one's place, such as "bestscores.tmp".
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: the temporary copy \"%1\" is not an ordinary file.")};
     case SaveProblem::busy:
-        return QCoreApplication::translate("NameEntryWindow",
-                                           "Your time could not be saved: another game is saving. Press OK again.");
+        return {QT_TRANSLATE_NOOP("NameEntryWindow",
+                                  "Your time could not be saved: another game is saving. Press OK again."),
+                QT_TRANSLATE_NOOP("BestTimesWindow",
+                                  "The best times could not be reset: another game is saving. Press Reset Scores again.")};
     case SaveProblem::none:
     case SaveProblem::other:
         break;
     }
     //: %1 is the system's reason, such as "Permission denied".
-    return QCoreApplication::translate("NameEntryWindow", "Your time could not be saved: %1.").arg(why);
+    return {QT_TRANSLATE_NOOP("NameEntryWindow", "Your time could not be saved: %1."),
+            //: %1 is the system's reason, such as "Permission denied".
+            QT_TRANSLATE_NOOP("BestTimesWindow", "The best times could not be reset: %1.")};
+}
+
+// The reason for standard error, with the names the player may have to look for.
+std::string reasonFor(const BestTimesSave& save)
+{
+    const std::string obstacle = save.obstacle.string();
+    switch (save.problem) {
+    case SaveProblem::notAFile:
+        return "not a regular file";
+    case SaveProblem::linkedToNonTable:
+        return "it links to " + obstacle + ", which is not a best-times table";
+    case SaveProblem::linksGoRound:
+        return "its links go round in a circle";
+    case SaveProblem::linkedIntoNowhere:
+        return "it links into " + obstacle + ", which does not exist";
+    case SaveProblem::lockNotAFile:
+    case SaveProblem::copyNotAFile:
+        return obstacle + " is not a regular file";
+    case SaveProblem::busy:
+        return "another game held it too long";
+    default:
+        return std::strerror(save.error);
+    }
+}
+
+QString report(const BestTimesSave& save, bool reset)
+{
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(save.file, ec);
+    std::fprintf(stderr, "tessaro: cannot %s the best times in %s: %s\n", reset ? "reset" : "save",
+                 (ec ? save.file : file).c_str(), reasonFor(save).c_str());
+    const Sentences sentences = sentencesFor(save.problem);
+    const QString sentence = reset ? QCoreApplication::translate("BestTimesWindow", sentences.reset)
+                                   : QCoreApplication::translate("NameEntryWindow", sentences.saved);
+    switch (save.problem) {
+    case SaveProblem::lockNotAFile:
+    case SaveProblem::copyNotAFile:
+        return sentence.arg(QString::fromStdString(save.obstacle.filename().string()));
+    case SaveProblem::none:
+    case SaveProblem::other:
+        return sentence.arg(QString::fromLocal8Bit(std::strerror(save.error)));
+    default:
+        return sentence;
+    }
+}
+
+} // namespace
+
+QString reportNotSaved(const BestTimesSave& save)
+{
+    return report(save, false);
+}
+
+QString reportNotReset(const BestTimesSave& save)
+{
+    return report(save, true);
 }
 
 } // namespace best_times_windows

@@ -56,6 +56,9 @@ public:
     std::array<TextBox*, 20> Text{};
     CommandButton* resetscore = nullptr;
     CommandButton* okscores = nullptr;
+    // Why the last Reset Scores could not reset, below the buttons; hidden while there is
+    // nothing to say.
+    QLabel* notreset = nullptr;
 
     void okscoresClick();
     void resetscoreClick();
@@ -71,6 +74,7 @@ protected:
 
 private:
     void load();
+    void sayNotReset(const QString& why);
 };
 
 // The two windows of the best times, each loaded on first use and gone with the main window.
@@ -102,8 +106,9 @@ private:
 
 namespace best_times_windows {
 
-// The sentence that tells the player why a change of the best times failed; it also goes to
-// standard error, with the file and the system's reason.
+// The sentence that tells the player why a time could not be saved, or the table could not be
+// reset; it also goes to standard error, with the file and the system's reason.
 QString reportNotSaved(const tessaro::BestTimesSave& save);
+QString reportNotReset(const tessaro::BestTimesSave& save);
 
 } // namespace best_times_windows

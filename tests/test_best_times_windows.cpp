@@ -18,6 +18,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace tessaro;
 
 namespace {
@@ -330,6 +334,11 @@ private slots:
                                         << "Your time could not be saved: the best-times file is read-only.";
         QTest::newRow("a folder named bestscores") << "folder"
                                                    << "Your time could not be saved: \"bestscores\" is not a file.";
+        QTest::newRow("a folder where the lock belongs")
+            << "lock folder" << "Your time could not be saved: the lock \"bestscores.lock\" is not an ordinary file.";
+        QTest::newRow("a folder where the new copy is written")
+            << "copy folder"
+            << "Your time could not be saved: the temporary copy \"bestscores.tmp\" is not an ordinary file.";
         QTest::newRow("link to a table elsewhere") << "link" << "";
     }
     void aSaveThatFailsSaysWhyWhereTheNameWasGiven()
@@ -356,6 +365,10 @@ private slots:
             QVERIFY(QFile::setPermissions(table, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         } else if (trouble == "folder") {
             QVERIFY(QFile::remove(table) && QDir().mkdir(table));
+        } else if (trouble == "lock folder") {
+            QVERIFY(QFile::remove(table + ".lock") && QDir().mkdir(table + ".lock"));
+        } else if (trouble == "copy folder") {
+            QVERIFY(QDir().mkdir(table + ".tmp"));
         } else if (trouble == "link") {
             const QString target = elsewhere.filePath("times");
             QVERIFY(QFile::rename(table, target) && QFile::link(target, table));
@@ -402,6 +415,10 @@ private slots:
             QVERIFY(QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner));
         else if (trouble == "folder")
             QVERIFY(QDir().rmdir(table));
+        else if (trouble == "lock folder")
+            QVERIFY(QDir().rmdir(table + ".lock"));
+        else if (trouble == "copy folder")
+            QVERIFY(QDir().rmdir(table + ".tmp"));
         else
             return; // the disk stays read-only
         QCOMPARE(stderrOf([&] { pressOk(); }), QString());
@@ -412,6 +429,71 @@ private slots:
             expected << Underscores + "| 999 Seconds";
         }
         QCOMPARE(rows(bestTimes()), expected);
+    }
+
+    // Reset Scores that cannot reset says why in the Best Times window, which stays open with
+    // the table it shows; once the cause is gone, Reset Scores again resets.
+    void aResetThatFailsSaysWhyAndKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("another game holds the table")
+            << "busy" << "The best times could not be reset: another game is saving. Press Reset Scores again.";
+        QTest::newRow("a folder where the lock belongs")
+            << "lock folder"
+            << "The best times could not be reset: the lock \"bestscores.lock\" is not an ordinary file.";
+    }
+    void aResetThatFailsSaysWhyAndKeepsTheWindow()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, said);
+        InFreshFolder folder;
+        QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
+        const QByteArray before = folder.bytes();
+        // A second holder of the lock, as another game's save would be.
+        int holder = -1;
+        const auto letGo = qScopeGuard([&] {
+            if (holder >= 0)
+                ::close(holder);
+        });
+        if (trouble == "busy") {
+            holder = ::open("bestscores.lock", O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        } else {
+            QVERIFY(QFile::remove("bestscores.lock") && QDir().mkdir("bestscores.lock"));
+        }
+        GameWindow g;
+        g.window.load();
+        showWindow(g.window);
+        clickOn(g.button("bestt"));
+        QPointer<BestTimesWindow> table = bestTimes();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        const QStringList shown = rows(table);
+
+        const QString errors = stderrOf([&] { clickOn(table->resetscore); });
+        QVERIFY(isShown(table));
+        QLabel* notReset = table->findChild<QLabel*>("notreset");
+        QVERIFY(notReset && notReset->isVisible());
+        QCOMPARE(notReset->text(), said);
+        QVERIFY(notReset->height() >= notReset->heightForWidth(notReset->width()));
+        QVERIFY(table->rect().contains(notReset->geometry()));
+        QCOMPARE(rows(table), shown);
+        QCOMPARE(folder.bytes(), before);
+        QCOMPARE(errors.count('\n'), 1);
+
+        if (trouble == "busy") {
+            ::close(holder);
+            holder = -1;
+        } else {
+            QVERIFY(QDir().rmdir("bestscores.lock"));
+        }
+        clickOn(table->resetscore);
+        QVERIFY(!table || !table->isVisible());
+        QCOMPARE(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10));
+        clickOn(g.button("bestt"));
+        QCOMPARE(rows(bestTimes()), placeholderRows());
+        QVERIFY(!bestTimes()->findChild<QLabel*>("notreset")->isVisible());
     }
 
     void windowsGoWithTheMainWindow()

@@ -262,6 +262,12 @@ void TestTranslations::texts_data()
         {"Your time could not be saved: another game is saving. Press OK again.",
          "Deine Zeit wurde nicht gespeichert: Ein anderes Spiel speichert gerade. Drück noch einmal OK.",
          "Votre temps n’a pas été enregistré\u00a0: une autre partie enregistre. Appuyez de nouveau sur OK."});
+    row("not reset, busy", best_times_windows::reportNotReset(busy),
+        {"The best times could not be reset: another game is saving. Press Reset Scores again.",
+         "Die Bestzeiten wurden nicht zurückgesetzt: Ein anderes Spiel speichert gerade. Drück noch einmal "
+         "Zurücksetzen.",
+         "Les meilleurs temps n’ont pas été réinitialisés\u00a0: une autre partie enregistre. Appuyez de nouveau "
+         "sur Réinitialiser."});
 
     row("besttime title", m_scores->windowTitle(), {"Best Times", "Bestzeiten", "Meilleurs temps"});
     row("Frame1", m_scores->Frame1->title(), {"Fastest Players", "Die schnellsten Spieler", "Joueurs les plus rapides"});
@@ -331,10 +337,13 @@ void TestTranslations::labelsAndBoxesFit()
     const NameEntryWindow* entry = m_entry;
     check(entry->congratlabel, entry->congratlabel->text());
     for (SaveProblem problem : {SaveProblem::diskFull, SaveProblem::readOnlyFile, SaveProblem::readOnlyFolder,
-                                SaveProblem::notAFile, SaveProblem::busy}) {
+                                SaveProblem::notAFile, SaveProblem::linkedToNonTable, SaveProblem::linksGoRound,
+                                SaveProblem::linkedIntoNowhere, SaveProblem::lockNotAFile, SaveProblem::copyNotAFile,
+                                SaveProblem::busy}) {
         BestTimesSave save;
         save.result = BestTimesWrite::failed;
         save.problem = problem;
+        save.obstacle = problem == SaveProblem::lockNotAFile ? "bestscores.lock" : "bestscores.tmp";
         check(entry->notsaved, best_times_windows::reportNotSaved(save));
     }
 

@@ -31,6 +31,53 @@
         <source>%1 Seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
+    <message>
+        <source>The best times could not be reset: the disk is full.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the best-times file is read-only.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Die Bestzeiten-Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the best-times folder is read-only.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Der Ordner der Bestzeiten ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; is not a file.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: „bestscores“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; links to something other than best times.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: „bestscores“ verweist auf etwas anderes als Bestzeiten.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the links of &quot;bestscores&quot; go round in a circle.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Die Verweise von „bestscores“ führen im Kreis.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; links into a folder that does not exist.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: „bestscores“ verweist in einen Ordner, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the lock &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the lock&apos;s file name, such as &quot;bestscores.lock&quot;.</extracomment>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Die Sperre „%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Die Kopie „%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: another game is saving. Press Reset Scores again.</source>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: Ein anderes Spiel speichert gerade. Drück noch einmal Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Die Bestzeiten wurden nicht zurückgesetzt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpCorner</name>
@@ -223,6 +270,28 @@
         <source>Your time could not be saved: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>Deine Zeit wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; links to something other than best times.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: „bestscores“ verweist auf etwas anderes als Bestzeiten.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the links of &quot;bestscores&quot; go round in a circle.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: Die Verweise von „bestscores“ führen im Kreis.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; links into a folder that does not exist.</source>
+        <translation>Deine Zeit wurde nicht gespeichert: „bestscores“ verweist in einen Ordner, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the lock &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the lock&apos;s file name, such as &quot;bestscores.lock&quot;.</extracomment>
+        <translation>Deine Zeit wurde nicht gespeichert: Die Sperre „%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
+        <translation>Deine Zeit wurde nicht gespeichert: Die Kopie „%1“ ist keine normale Datei.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,53 @@
         <source>%1 Seconds</source>
         <translation>%1 secondes</translation>
     </message>
+    <message>
+        <source>The best times could not be reset: the disk is full.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the best-times file is read-only.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: le fichier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the best-times folder is read-only.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: le dossier des records est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; is not a file.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: «&#xa0;bestscores&#xa0;» n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; links to something other than best times.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: «&#xa0;bestscores&#xa0;» pointe vers autre chose que des records.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the links of &quot;bestscores&quot; go round in a circle.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: les liens de «&#xa0;bestscores&#xa0;» tournent en rond.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: &quot;bestscores&quot; links into a folder that does not exist.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: «&#xa0;bestscores&#xa0;» pointe vers un dossier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the lock &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the lock&apos;s file name, such as &quot;bestscores.lock&quot;.</extracomment>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: le verrou «&#xa0;%1&#xa0;» n’est pas un fichier normal.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: la copie «&#xa0;%1&#xa0;» n’est pas un fichier normal.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: another game is saving. Press Reset Scores again.</source>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: une autre partie enregistre. Appuyez de nouveau sur Réinitialiser.</translation>
+    </message>
+    <message>
+        <source>The best times could not be reset: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HelpCorner</name>
@@ -223,6 +270,28 @@
         <source>Your time could not be saved: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>Votre temps n’a pas été enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; links to something other than best times.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: «&#xa0;bestscores&#xa0;» pointe vers autre chose que des records.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the links of &quot;bestscores&quot; go round in a circle.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: les liens de «&#xa0;bestscores&#xa0;» tournent en rond.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: &quot;bestscores&quot; links into a folder that does not exist.</source>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: «&#xa0;bestscores&#xa0;» pointe vers un dossier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the lock &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the lock&apos;s file name, such as &quot;bestscores.lock&quot;.</extracomment>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: le verrou «&#xa0;%1&#xa0;» n’est pas un fichier normal.</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
+        <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
+        <translation>Votre temps n’a pas été enregistré&#xa0;: la copie «&#xa0;%1&#xa0;» n’est pas un fichier normal.</translation>
     </message>
 </context>
 <context>
