@@ -23,7 +23,7 @@ EntryPoints load()
 {
     if (tessaro_open_sound_output)
         return {tessaro_open_sound_output, tessaro_release_sound_streams};
-    // Never unloaded: outputs and their sinks live as long as the program.
+    // Never unloaded: outputs and their streams live as long as the program.
     QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(FileName));
     EntryPoints found;
     found.openOutput = reinterpret_cast<decltype(found.openOutput)>(library.resolve("tessaro_open_sound_output"));

@@ -84,7 +84,7 @@ void SoundDevice::stop()
 
 qint64 SoundDevice::heardBytes() const
 {
-    // What the sink has taken but the audio server has not yet played is still to come.
+    // What the stream has taken but the audio server has not yet played is still to come.
     const qint64 heard = std::max<qint64>(m_playedFrom, m_output->at() - m_output->queued());
     return heard - heard % m_output->frameBytes();
 }

@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 // One decoded sound on its way to the audio server: what a sound device needs of the audio
-// system. The sound back end makes them; it decodes with libsndfile and plays through
-// QAudioSink, and lives in a library of its own that the program loads when the first
-// device opens (sound/sound_back_end.h).
+// system. The sound back end makes them; it decodes with libsndfile and plays through the
+// PulseAudio server with libpulse, and lives in a library of its own that the program loads
+// when the first device opens (sound/sound_back_end.h).
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -19,8 +19,9 @@ public:
     virtual qint64 at() const = 0;
     virtual void moveTo(qint64 at) = 0;
 
-    // Streams from `at` on and returns at once; false when the audio server refused at once.
-    // The stream to the server is made on the first start and kept for the next ones.
+    // Streams from `at` on and returns at once; false when no audio server could be reached at
+    // once. The stream to the server is made on the first start, and on the first after the
+    // server went away, looking for the server anew; it is kept for the next ones.
     virtual bool start() = 0;
     // Hands the server no more of the sound; what it already holds, a fraction of a second,
     // still plays. The stream waits, open, for the next start.
@@ -35,10 +36,11 @@ public:
 };
 
 // The back end's entry points. The first: the wave file decoded (a local path, as the file
-// system spells it) and the default audio output claimed for it; null with no output device,
-// or a file that cannot be read or played, which it names on standard error.
+// system spells it), to be played on the audio server's default output whenever a server is
+// there; null for a file that cannot be read or played, which it names on standard error.
 extern "C" SoundOutput* tessaro_open_sound_output(const char* localFileName);
-// The second: the streams of the outputs already destroyed are let go of now rather than from
-// the event loop. Called once the event loop has stopped, before the program ends: the audio
-// system must not be shut down with a stream still open.
+// The second: every stream closed, the connection to the server ended and its thread stopped,
+// so that nothing of the audio system runs on while the program ends; outputs still alive play
+// no more. Called once the event loop has stopped; done at the latest when the application
+// object goes.
 extern "C" void tessaro_release_sound_streams();

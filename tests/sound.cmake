@@ -10,5 +10,6 @@ tessaro_add_test(test_sound_listening SOURCES test_sound_listening.cpp test_soun
 # Alone, so the recording holds no other test's sounds.
 set_tests_properties(test_sound_listening PROPERTIES RUN_SERIAL TRUE)
 tessaro_add_test(test_sound_quit SOURCES test_sound_quit.cpp test_sound_support.h UI)
-# Runs an audio server of its own, which it ends and starts again.
+# Runs an audio server of its own, which it ends and starts again; one outage lasts a minute.
 tessaro_add_test(test_sound_server_comes_back SOURCES test_sound_server_comes_back.cpp test_sound_support.h UI)
+set_tests_properties(test_sound_server_comes_back PROPERTIES TIMEOUT 300)

@@ -1,5 +1,6 @@
 // With no audio server at all (the test runs with PULSE_SERVER naming a socket that does not
-// exist) the devices stay closed and the game plays on in silence.
+// exist) the devices open, ready for a server to come, and the game plays on in silence: every
+// play is refused at once.
 #include "window_fixture.h"
 
 #include "test_sound_support.h"
@@ -14,20 +15,21 @@ class TestSoundNoServer : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!QMediaDevices::audioOutputs().isEmpty())
-            QSKIP("an audio output is reachable after all");
+        if (audioServerAnswers())
+            QSKIP("an audio server is reachable after all");
     }
 
-    void aGoodFileStillLeavesTheDeviceClosed()
+    void aGoodFileOpensAndPlaysNothing()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("tone.wav");
         QVERIFY(writeTone(file, 0.3));
         SoundDevice d(file);
         d.open();
-        QVERIFY(!d.isOpen());
+        QVERIFY(d.isOpen());
         d.play();
         QVERIFY(!d.isPlaying());
+        QCOMPARE(d.position(), 0);
         d.prev();
         d.stop();
         d.close();
@@ -38,14 +40,13 @@ private slots:
     {
         GameWindow g;
         showWindow(g.window);
-        soundEffects(g.window).open();
-        QVERIFY(!g.sound("effectsturn")->isOpen());
-        QVERIFY(!g.sound("effectsshufll")->isOpen());
-
         g.button("practice")->click();
+        QVERIFY(g.sound("effectsturn")->isOpen());
+        QVERIFY(g.sound("effectsshufll")->isOpen());
         const Board before = g.game().board();
         clickOn(g.arrow(TurnCommand::rt1));
         QVERIFY(g.game().board() != before);
+        QVERIFY(!g.sound("effectsturn")->isPlaying());
 
         g.button("newgame")->click();
         g.button("Start")->click();

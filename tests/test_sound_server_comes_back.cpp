@@ -1,6 +1,7 @@
-// The audio server goes away in the middle of a game and comes back: the game plays on in
-// silence meanwhile, and a turn is heard again once the server is back. The test runs an
-// audio server of its own, on a socket of its own, so that it can end it and start it again.
+// The audio server goes away in the middle of a game, for a moment or for long, and comes back,
+// or first starts after the game has: the game plays on in silence meanwhile, and the next
+// turn is heard once the server is there. The test runs an audio server of its own, on a
+// socket of its own, so that it can end it and start it again.
 #include "window_fixture.h"
 
 #include "test_sound_support.h"
@@ -80,6 +81,8 @@ public:
         return false;
     }
 
+    bool running() const { return m_server.state() != QProcess::NotRunning; }
+
     // Gone at once, as a server that crashes.
     void end()
     {
@@ -102,12 +105,41 @@ class TestSoundServerComesBack : public QObject {
     AudioServer m_server;
     std::unique_ptr<SinkRecorder> m_ear;
 
+    bool serverAndEarUp()
+    {
+        if (!m_server.running() && !m_server.start())
+            return false;
+        if (!m_ear) {
+            m_ear = std::make_unique<SinkRecorder>();
+            if (!m_ear->start())
+                return false;
+        }
+        return true;
+    }
+
     bool heardAfterTurn(GameWindow& g, TurnCommand command)
     {
         clickOn(g.arrow(command));
         const qint64 turned = m_ear->mark();
         const qint64 after = m_ear->listen(700);
         return m_ear->peak(turned, after) >= SinkRecorder::LoudPeak;
+    }
+
+    // The game plays on, silent, for about `ms`: a turn every 300 ms, and Mute and Sound once.
+    void playOnInSilence(GameWindow& g, int ms)
+    {
+        CommandButton* mute = g.button("mutebuton");
+        for (int spent = 0, i = 0; spent < ms; spent += 300, ++i) {
+            const Board before = g.game().board();
+            clickOn(g.arrow(i % 2 ? TurnCommand::lft2 : TurnCommand::rt2));
+            QVERIFY(g.game().board() != before);
+            if (i == 2) {
+                clickOn(mute);
+                clickOn(mute);
+                QCOMPARE(mute->text(), QString("Mute"));
+            }
+            QTest::qWait(300);
+        }
     }
 
 private slots:
@@ -117,51 +149,49 @@ private slots:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
         QVERIFY2(QFile::exists("Seetch.wav"), "the game folder has no turn sound");
-        QVERIFY2(m_server.start(), "the test's own audio server did not start");
         // Before anything asks the audio system, so that the game and the ear both use it.
         qputenv("PULSE_SERVER", m_server.address().toLocal8Bit());
         qputenv("PULSE_CLIENTCONFIG", m_server.clientConfig().toLocal8Bit());
         qputenv("TESSARO_PULSE_SINK", SinkName);
-        m_ear = std::make_unique<SinkRecorder>();
-        QVERIFY2(m_ear->start(), "parec could not record the null sink's monitor");
     }
 
-    void aTurnIsHeardAgainOnceTheServerIsBack()
+    // A row per outage, in milliseconds; none for a server that first starts after the game
+    // has begun. That row comes first: the game's first look for a server must find none.
+    void theNextTurnIsHeardOnceTheServerIsBack_data()
     {
+        QTest::addColumn<int>("awayMs");
+        QTest::addRow("started after the game") << 0;
+        QTest::addRow("away for a moment") << 1800;
+        QTest::addRow("away for 10 s") << 10000;
+        QTest::addRow("away for 60 s") << 60000;
+    }
+    void theNextTurnIsHeardOnceTheServerIsBack()
+    {
+        QFETCH(int, awayMs);
+        const bool startsLate = awayMs == 0;
+        if (startsLate)
+            QVERIFY2(!m_server.running(), "the server was started before the game");
+        else
+            QVERIFY2(serverAndEarUp(), "the test's own audio server or its ear did not start");
+
         GameWindow g;
         showWindow(g.window);
-        soundEffects(g.window).open();
-        QVERIFY(g.sound("effectsturn")->isOpen());
         g.button("practice")->click();
-        QVERIFY2(heardAfterTurn(g, TurnCommand::up1), "no turn heard before the server went away");
-
-        m_server.end();
-        m_ear.reset();
-        // Meanwhile the game plays on, silent, with Mute and Sound as ever.
-        for (int i = 0; i < 6; ++i) {
-            const Board before = g.game().board();
-            clickOn(g.arrow(i % 2 ? TurnCommand::lft2 : TurnCommand::rt2));
-            QVERIFY(g.game().board() != before);
-            QTest::qWait(300);
+        if (startsLate) {
+            playOnInSilence(g, 1800);
+        } else {
+            QVERIFY2(heardAfterTurn(g, TurnCommand::up1), "no turn heard before the server went away");
+            m_server.end();
+            m_ear.reset();
+            playOnInSilence(g, awayMs);
         }
-        CommandButton* mute = g.button("mutebuton");
-        clickOn(mute);
-        clickOn(mute);
-        QCOMPARE(mute->text(), QString("Mute"));
-        clickOn(g.arrow(TurnCommand::dn3));
 
-        QVERIFY2(m_server.start(), "the test's own audio server did not start again");
-        m_ear = std::make_unique<SinkRecorder>();
-        QVERIFY2(m_ear->start(), "parec could not record the null sink's monitor");
-        // The audio system looks for its server again every three seconds; a turn after that
-        // is heard as it is.
-        QTest::qWait(3500);
-        bool heard = false;
-        for (int i = 0; i < 4 && !heard; ++i)
-            heard = heardAfterTurn(g, i % 2 ? TurnCommand::up3 : TurnCommand::dn3);
-        QVERIFY2(heard, "no turn heard after the server came back");
+        QVERIFY2(serverAndEarUp(), "the test's own audio server or its ear did not start again");
+        QVERIFY2(heardAfterTurn(g, TurnCommand::dn3), "the first turn after the server came back was not heard");
+        QVERIFY2(heardAfterTurn(g, TurnCommand::up3), "the second turn after the server came back was not heard");
 
         // And after Mute and Sound, as at any time.
+        CommandButton* mute = g.button("mutebuton");
         clickOn(mute);
         clickOn(mute);
         QVERIFY(g.sound("effectsturn")->isOpen());

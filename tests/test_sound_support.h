@@ -2,9 +2,7 @@
 
 // Shared pieces for the sound tests: the private audio server, wave files made on the spot,
 // an ear on the server's null sink, and the main window's sounds found by name.
-#include <QAudioDevice>
 #include <QByteArray>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QString>
 #include <QTest>
@@ -18,13 +16,22 @@
 #include <cstdlib>
 #include <vector>
 
+// The PulseAudio server that PULSE_SERVER names answers, and has an output.
+inline bool audioServerAnswers()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {"get-default-sink"});
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0
+           && !pactl.readAllStandardOutput().trimmed().isEmpty();
+}
+
 // The tests that play or listen need the private server that scripts/test.sh starts; a
 // plain ctest without it skips them rather than playing through the desktop's speakers.
 inline QString audioServerProblem()
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         return QStringLiteral("no private PulseAudio server (PULSE_SERVER is not set; scripts/test.sh starts one)");
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!audioServerAnswers())
         return QStringLiteral("the PulseAudio server in PULSE_SERVER cannot be reached");
     return {};
 }
