@@ -8,13 +8,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-
-#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -75,29 +71,10 @@ QByteArray keptChoice(const QString& file)
 
 } // namespace
 
-class TestMarksKept : public QObject {
+class TestMarksKept : public OwnDisplayTest {
     Q_OBJECT
 
-    QProcess m_xvfb;
-    std::optional<XDisplay> m_x;
-
 private slots:
-    void initTestCase()
-    {
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-        QString why;
-        m_x = startOwnXvfb(m_xvfb, QStringLiteral("1024x768x24"), &why);
-        QVERIFY2(m_x, qPrintable(why));
-    }
-
-    void cleanupTestCase()
-    {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
-    }
-
     void aBurstIsKeptOnce_data()
     {
         QTest::addColumn<bool>("killed");
@@ -109,23 +86,15 @@ private slots:
         QFETCH(bool, killed);
         QTemporaryDir dir;
         const QString folder = dir.filePath("config/tessaro");
-        QVERIFY(QDir().mkpath(folder) && QDir(dir.path()).mkpath("run"));
-        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QDir().mkpath(folder));
         WriteCounter counter(folder, QStringLiteral("tessaro.conf"));
         QVERIFY(counter.watching());
 
         QProcess program;
-        QProcessEnvironment env = m_x->environment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-audio-server"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QStringLiteral(TESSARO_GAME_DIR));
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setChildProcessModifier(dieWithTheTest);
-        program.start(QStringLiteral(TESSARO_GAME_DIR "/tessaro"), {});
-        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        QProcessEnvironment settingsHere;
+        settingsHere.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QVERIFY2(startGame(program, *m_x, TESSARO_GAME_DIR "/tessaro", TESSARO_GAME_DIR, dir.path(), settingsHere),
+                 qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {
             program.kill();
             program.waitForFinished(5000);

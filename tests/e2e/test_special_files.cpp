@@ -2,8 +2,6 @@
 // device, a folder, or a link to one of them), the real program on a real display loads its
 // windows, goes on answering clicks, and ends on Quit; whatever stands under the name of the
 // player's settings, it shows its first window.
-//
-// It runs its own Xvfb, so that no other test's windows stand in the way of its clicks.
 #include "window_places.h"
 #include "x_display.h"
 
@@ -15,11 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <optional>
 
 #include <sys/stat.h>
 
@@ -56,29 +51,10 @@ bool makeSpecial(const QString& kind, const QDir& game, const QString& name)
 
 } // namespace
 
-class TestSpecialFiles : public QObject {
+class TestSpecialFiles : public OwnDisplayTest {
     Q_OBJECT
 
-    QProcess m_xvfb;
-    std::optional<XDisplay> m_x;
-
 private slots:
-    void initTestCase()
-    {
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-        QString why;
-        m_x = startOwnXvfb(m_xvfb, QStringLiteral("1024x768x24"), &why);
-        QVERIFY2(m_x, qPrintable(why));
-    }
-
-    void cleanupTestCase()
-    {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
-    }
-
     void theGameAnswersAndQuits_data()
     {
         QTest::addColumn<QString>("kind");
@@ -90,8 +66,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath("game") && QDir(dir.path()).mkpath("run"));
-        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QDir(dir.path()).mkpath("game"));
         const QDir game(dir.filePath("game"));
         // The program and the sounds are the build's own; every picture and the table are not.
         const QDir built(QStringLiteral(TESSARO_GAME_DIR));
@@ -101,16 +76,8 @@ private slots:
             QVERIFY2(makeSpecial(kind, game, name), qPrintable(name));
 
         QProcess program;
-        QProcessEnvironment env = m_x->environment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
-        env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-audio-server"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(game.path());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setChildProcessModifier(dieWithTheTest);
-        program.start(game.filePath("tessaro"), {});
-        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        QVERIFY2(startGame(program, *m_x, game.filePath("tessaro"), game.path(), dir.path()),
+                 qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {
             program.kill();
             program.waitForFinished(5000);
@@ -157,8 +124,7 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         const QDir config(dir.filePath("config/tessaro"));
-        QVERIFY(config.mkpath(".") && QDir(dir.path()).mkpath("run"));
-        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(config.mkpath("."));
         const QString settings = config.filePath("tessaro.conf");
         if (kind == "file of 2 GiB") {
             // Sparse: it takes no room on the disk, only its size is told.
@@ -169,17 +135,10 @@ private slots:
         }
 
         QProcess program;
-        QProcessEnvironment env = m_x->environment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("PULSE_SERVER", "unix:" + dir.filePath("no-audio-server"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QStringLiteral(TESSARO_GAME_DIR));
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setChildProcessModifier(dieWithTheTest);
-        program.start(QStringLiteral(TESSARO_GAME_DIR "/tessaro"), {});
-        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        QProcessEnvironment settingsHere;
+        settingsHere.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QVERIFY2(startGame(program, *m_x, TESSARO_GAME_DIR "/tessaro", TESSARO_GAME_DIR, dir.path(), settingsHere),
+                 qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {
             program.kill();
             program.waitForFinished(5000);

@@ -1,8 +1,11 @@
 #include "x_display.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdlib>
@@ -152,27 +155,49 @@ QImage XDisplay::screenshot() const
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<XDisplay> startOwnXvfb(QProcess& server, const QString& screen, QString* why)
+void OwnDisplayTest::initTestCase()
 {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     // Xvfb picks a free display and names it on its standard output once it takes clients.
-    server.setChildProcessModifier(dieWithTheTest);
+    m_xvfb.setChildProcessModifier(dieWithTheTest);
     // Without -noreset the server starts afresh each time its last client leaves, and a game
     // starting at that moment may find no display.
-    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    if (!server.waitForStarted(5000)) {
-        *why = server.errorString();
-        return std::nullopt;
-    }
+    m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    QVERIFY2(m_xvfb.waitForStarted(5000), qPrintable(m_xvfb.errorString()));
     QByteArray number;
     QElapsedTimer clock;
     clock.start();
-    while (!number.contains('\n') && clock.elapsed() < 20000 && server.waitForReadyRead(1000))
-        number += server.readAllStandardOutput();
-    if (!number.contains('\n')) {
-        *why = QStringLiteral("Xvfb named no display");
-        return std::nullopt;
-    }
-    return XDisplay(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    while (!number.contains('\n') && clock.elapsed() < 20000 && m_xvfb.waitForReadyRead(1000))
+        number += m_xvfb.readAllStandardOutput();
+    QVERIFY2(number.contains('\n'), "Xvfb named no display");
+    m_x.emplace(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+}
+
+void OwnDisplayTest::cleanupTestCase()
+{
+    m_xvfb.terminate();
+    m_xvfb.waitForFinished(5000);
+}
+
+bool startGame(QProcess& game, const XDisplay& x, const QString& program, const QString& folder, const QString& home,
+               const QProcessEnvironment& extra)
+{
+    const QString runtime = home + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = x.environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("PULSE_SERVER", "unix:" + home + "/no-audio-server");
+    env.insert(extra);
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(folder);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.setChildProcessModifier(dieWithTheTest);
+    game.start(program, {});
+    return game.waitForStarted(5000);
 }
 
 void dieWithTheTest()

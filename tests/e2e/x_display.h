@@ -4,6 +4,8 @@
 // the pointer and the keyboard, ImageMagick's import for what the screen shows.
 #include <QImage>
 #include <QPoint>
+#include <QObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
@@ -48,11 +50,26 @@ private:
     QString m_display;
 };
 
-class QProcess;
+// A test on an Xvfb of its own, so that no other test's windows stand in the way of its clicks:
+// the display comes up before the first test function and goes after the last.
+class OwnDisplayTest : public QObject {
+    Q_OBJECT
+protected:
+    std::optional<XDisplay> m_x;
 
-// Starts an Xvfb of the test's own in `server`, so that no other test's windows stand in the way
-// of its clicks; the display it took, or nothing, with the reason in `why`.
-std::optional<XDisplay> startOwnXvfb(QProcess& server, const QString& screen, QString* why);
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+private:
+    QProcess m_xvfb;
+};
+
+// Starts the game `program` in `folder` on display `x`, as a player's desk would, with its runtime
+// files under `home` and no audio server; `extra` adds to its environment. The game ends with the
+// test, whichever way the test ends.
+bool startGame(QProcess& game, const XDisplay& x, const QString& program, const QString& folder, const QString& home,
+               const QProcessEnvironment& extra = {});
 
 // For QProcess::setChildProcessModifier: the child gets SIGTERM when the test ends in any way,
 // a crash or a watchdog included, so that no process outlives it.
