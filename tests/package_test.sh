@@ -106,7 +106,7 @@ qm="$root/usr/share/tessaro/translations/tessaro_fr.qm"
 (cd "$tmp" && LANG=fr_FR.UTF-8 exec "$root/usr/games/tessaro") >"$tmp/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 1 200); do
-    [[ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" == "$program" ]] && grep -qF "$qm" "/proc/$game_pid/maps" 2>/dev/null && break
+    [[ "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" == "$program" ]] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -114,7 +114,6 @@ done
     cat "$tmp/game.log" >&2
     fail "the launcher did not start the packaged program"
 }
-grep -qF "$qm" "/proc/$game_pid/maps" || fail "the program did not read its French translation from the package"
 [[ "$(readlink "/proc/$game_pid/cwd")" == "$XDG_DATA_HOME/tessaro" ]] || fail "the game runs in $(readlink "/proc/$game_pid/cwd")"
 # Every packaged picture and sound is linked at its place (the marked ones in marks/); the
 # program's translations are read where they are installed. Beside the links, only folders.
@@ -136,4 +135,23 @@ wait "$game_pid" || status=$?
 game_pid=
 [[ $status -eq 143 ]] || { cat "$tmp/game.log" >&2; fail "the game ended with status $status before it was asked to"; }
 ! grep -q '^tessaro: ' "$tmp/game.log" || fail "the launcher complained: $(cat "$tmp/game.log")"
+
+# It took its French translation from the package without a word: a damaged copy in its place
+# is named as refused.
+printf 'damaged' | dd of="$qm" bs=1 seek=100 conv=notrunc status=none
+(cd "$tmp" && LANG=fr_FR.UTF-8 exec "$root/usr/games/tessaro") >"$tmp/game.log" 2>&1 &
+game_pid=$!
+refusal="tessaro: cannot use translation $qm: not the file this program was built with"
+for _ in $(seq 1 200); do
+    grep -qF "$refusal" "$tmp/game.log" && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -TERM "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+grep -qF "$refusal" "$tmp/game.log" || {
+    cat "$tmp/game.log" >&2
+    fail "the program did not read its French translation from the package"
+}
 echo "PASS: $deb"
