@@ -15,12 +15,10 @@
 #include "shell/translations.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -237,14 +235,13 @@ QString bestTimesTitle(const QString& language)
 
 } // namespace
 
-class TestDamagedTranslations : public QObject {
+class TestDamagedTranslations : public OwnDisplayTest {
     Q_OBJECT
 
     QTemporaryDir m_root; // the copy of the game folder the real program runs in
-    QProcess m_xvfb;
-    std::optional<XDisplay> m_x;
+    bool m_copied = false;
 
-    // The copy of the game folder and the display, for the first run of the real program.
+    // The copy of the game folder, for the first run of the real program.
     bool prepareRuns(QString* why)
     {
         // The program is copied, not linked: it looks for its translations beside itself.
@@ -254,35 +251,11 @@ class TestDamagedTranslations : public QObject {
             *why = "cannot make the folders in " + m_root.path();
             return false;
         }
-        // Xvfb picks a free display and names it on its standard output once it takes clients;
-        // without -noreset it would start afresh between two runs of the game.
-        m_xvfb.setChildProcessModifier(dieWithTheTest);
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-        if (!m_xvfb.waitForStarted(5000)) {
-            *why = m_xvfb.errorString();
-            return false;
-        }
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && clock.elapsed() < 20000 && m_xvfb.waitForReadyRead(1000))
-            number += m_xvfb.readAllStandardOutput();
-        if (!number.contains('\n')) {
-            *why = "Xvfb named no display";
-            return false;
-        }
-        m_x.emplace(QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+        m_copied = true;
         return true;
     }
 
 private slots:
-    void cleanupTestCase()
-    {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(5000);
-    }
-
     // Copy after copy through the program's own loading: none is taken, each is named on
     // standard error, and the game speaks English.
     void everyDamagedCopyIsRefused()
@@ -397,30 +370,21 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QByteArray, qm);
         QFETCH(bool, refused);
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
         QString why;
-        QVERIFY2(m_x || prepareRuns(&why), qPrintable(why));
+        QVERIFY2(m_copied || prepareRuns(&why), qPrintable(why));
         const QDir game(m_root.filePath("game"));
         const QString file = game.filePath("translations/tessaro_" + language + ".qm");
         QVERIFY(write(file, qm));
 
         QProcess program;
-        QProcessEnvironment env = m_x->environment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
+        QProcessEnvironment env;
+        // Empty, they count as unset: the language is LANG's.
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            env.remove(QLatin1String(name));
+            env.insert(QLatin1String(name), QString());
         env.insert("LANG", language == "de" ? "de_DE.UTF-8" : "fr_FR.UTF-8");
-        env.insert("XDG_RUNTIME_DIR", m_root.filePath("run"));
         env.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
-        env.insert("PULSE_SERVER", "unix:" + m_root.filePath("no-audio-server"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(game.path());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setChildProcessModifier(dieWithTheTest);
-        program.start(game.filePath("tessaro"), {});
-        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        QVERIFY2(startGame(program, *m_x, game.filePath("tessaro"), game.path(), m_root.path(), env),
+                 qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {
             program.kill();
             program.waitForFinished(5000);
