@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins qt6-wayland
+  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
   libsndfile1-dev libpulse-dev
   fonts-liberation2
   qt6-l10n-tools qt6-translations-l10n gettext
