@@ -29,4 +29,4 @@ endif()
 
 tessaro_add_test(test_best_times_windows SOURCES test_best_times_windows.cpp stderr_capture.h tiny_disk.h UI)
 
-tessaro_add_test(test_hostile_files SOURCES test_hostile_files.cpp)
+tessaro_add_test(test_hostile_files SOURCES test_hostile_files.cpp stderr_capture.h UI)

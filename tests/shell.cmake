@@ -1,4 +1,3 @@
 tessaro_add_test(test_main_window_layout SOURCES test_main_window_layout.cpp window_fixture.h UI)
 tessaro_add_test(test_startup SOURCES test_startup.cpp window_fixture.h UI)
 tessaro_add_test(test_regular_file SOURCES test_regular_file.cpp)
-tessaro_add_test(test_player_settings SOURCES test_player_settings.cpp stderr_capture.h UI)

@@ -1,11 +1,18 @@
-// What a player's folder may hold under the names of the files the game writes: links to
-// files of their own, to folders, pipes and devices, links that go round. The game changes
-// only a file of its own kind and leaves everything else exactly as it was.
+// What a player's folders may hold under the names of the files the game writes, its best-times
+// table and the player's settings: links to files of their own, to folders, pipes and devices,
+// links that go round, files far too large. The game changes only a file of its own kind and
+// leaves everything else exactly as it was.
 #include "scores/best_times_file.h"
+#include "shell/player_settings.h"
+
+#include "stderr_capture.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,9 +39,20 @@ QByteArray tableBytes()
     return bytes;
 }
 
+// A settings file that switches the marks on: "settings" as the game writes it; "settings64k"
+// and "settings64k+1" padded with a comment to 64 KiB and one byte more.
+QByteArray settingsBytes(const QString& kind)
+{
+    QByteArray bytes = "[General]\nmarks=true\n";
+    const qsizetype size = kind == "settings64k" ? 64 * 1024 : kind == "settings64k+1" ? 64 * 1024 + 1 : 0;
+    if (size > 0)
+        bytes += ';' + QByteArray(size - bytes.size() - 2, '#') + '\n';
+    return bytes;
+}
+
 // A folder of the test's own, laid out by lines such as "link game/bestscores @/other/notes"
-// (@ is the folder itself), "file other/notes", "table other/times", "dir other/d",
-// "fifo other/p", "device other/null".
+// (@ is the folder itself), "file other/notes", "table other/times", "settings other/conf",
+// "dir other/d", "fifo other/p", "device other/null".
 class Sandbox {
 public:
     explicit Sandbox(const QStringList& layout)
@@ -49,12 +67,13 @@ public:
                 QVERIFY(::symlink(QFile::encodeName(QString(words[2]).replace('@', m_root.path())).constData(),
                                   at.constData())
                         == 0);
-            } else if (kind == "file" || kind == "table" || kind == "text260") {
+            } else if (kind == "file" || kind == "table" || kind == "text260" || kind.startsWith("settings")) {
                 QFile f(path(words[1]));
                 QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(kind == "table" ? tableBytes()
-                        : kind == "file" ? QByteArray("shopping: bread, milk\n")
-                                         : QByteArray(260, 'n'));
+                f.write(kind == "table"                ? tableBytes()
+                        : kind == "file"               ? QByteArray("shopping: bread, milk\n")
+                        : kind.startsWith("settings")  ? settingsBytes(kind)
+                                                       : QByteArray(260, 'n'));
             } else if (kind == "dir") {
                 QVERIFY(QDir().mkpath(path(words[1])));
             } else if (kind == "fifo") {
@@ -206,6 +225,99 @@ private slots:
         if (problem == SaveProblem::copyNotAFile) // the lock was taken before the copy was made
             after.erase("game/bestscores.lock");
         QVERIFY(after == before);
+    }
+
+    // The player's settings file: what the game takes the marks choice to be, whether it says
+    // why on standard error, and whether it keeps a new choice there. The read never waits, and
+    // a refused file leaves every byte of the folder as it was.
+    void settingsFile_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<bool>("readComplains");
+        QTest::addColumn<bool>("written");
+        const QString name = "link config/tessaro/tessaro.conf ";
+        QTest::newRow("nothing") << QStringList{} << false << false << true;
+        QTest::newRow("its file") << QStringList{"settings config/tessaro/tessaro.conf"} << true << false << true;
+        QTest::newRow("a file of 64 KiB") << QStringList{"settings64k config/tessaro/tessaro.conf"} << true << false
+                                          << true;
+        QTest::newRow("a file of 64 KiB and a byte")
+            << QStringList{"settings64k+1 config/tessaro/tessaro.conf"} << false << true << false;
+        QTest::newRow("link to a settings file")
+            << QStringList{name + "@/other/kept.conf", "settings other/kept.conf"} << true << false << true;
+        QTest::newRow("a pipe") << QStringList{"fifo config/tessaro/tessaro.conf"} << false << true << false;
+        QTest::newRow("a folder") << QStringList{"dir config/tessaro/tessaro.conf"} << false << true << false;
+        QTest::newRow("link to a device node")
+            << QStringList{name + "@/other/null", "device other/null"} << false << true << false;
+        QTest::newRow("link to a folder") << QStringList{name + "@/other/d", "dir other/d"} << false << true << false;
+        QTest::newRow("chain of links to a pipe")
+            << QStringList{name + "@/other/hop", "link other/hop @/other/p", "fifo other/p"} << false << true << false;
+        QTest::newRow("link to nothing") << QStringList{name + "@/other/gone.conf"} << false << false << false;
+        QTest::newRow("links that go round")
+            << QStringList{name + "@/other/hop", "link other/hop @/config/tessaro/tessaro.conf"} << false << true
+            << false;
+    }
+    void settingsFile()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(bool, marks);
+        QFETCH(bool, readComplains);
+        QFETCH(bool, written);
+        layout.prepend("dir config/tessaro");
+        const Sandbox box(layout);
+        const QString file = box.path("config/tessaro/tessaro.conf");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(box.path("config")));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", configHome); });
+        const auto before = box.snapshot();
+
+        bool read = !marks;
+        QElapsedTimer clock;
+        clock.start();
+        const QString readSaid = stderrOf([&] { read = player_settings::flag(QStringLiteral("marks"), false); });
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(read, marks);
+        QCOMPARE(readSaid.count('\n'), readComplains ? 1 : 0);
+        if (readComplains)
+            QVERIFY2(readSaid.contains(file), qPrintable(readSaid));
+
+        bool kept = !written;
+        const QString writeSaid = stderrOf([&] { kept = player_settings::setFlag(QStringLiteral("marks"), !marks); });
+        QCOMPARE(kept, written);
+        QCOMPARE(writeSaid.count('\n'), written ? 0 : 1);
+        if (!written) {
+            QVERIFY2(writeSaid.contains(file), qPrintable(writeSaid));
+            QVERIFY(box.snapshot() == before);
+            return;
+        }
+        QCOMPARE(player_settings::flag(QStringLiteral("marks"), marks), !marks);
+        if (layout.contains(QStringLiteral("settings other/kept.conf"))) {
+            QVERIFY(QFileInfo(file).isSymLink());
+            QVERIFY(box.snapshot().at("other/kept.conf").endsWith("marks=false\n"));
+        }
+    }
+
+    // The base-directory convention: a relative XDG_CONFIG_HOME is ignored, so the settings never
+    // land in the game folder, the working directory.
+    void aRelativeConfigHomeIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath() + "/.config/tessaro/tessaro.conf";
+        QTest::newRow("absolute") << QByteArray("/somewhere/config") << "/somewhere/config/tessaro/tessaro.conf";
+        QTest::newRow("relative") << QByteArray("config") << home;
+        QTest::newRow("dot") << QByteArray(".") << home;
+        QTest::newRow("empty") << QByteArray() << home;
+    }
+    void aRelativeConfigHomeIsIgnored()
+    {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, expected);
+        const QByteArray kept = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configHome);
+        const QString name = player_settings::fileName();
+        qputenv("XDG_CONFIG_HOME", kept);
+        QCOMPARE(name, expected);
     }
 };
 
