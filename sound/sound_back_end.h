@@ -6,10 +6,10 @@
 
 #include <memory>
 
-// The audio libraries (libpulse, libsndfile with its codecs) are bound only by the sound back end, a library beside the program that is
-// loaded when the first sound device opens. The welcome window thus appears without them, and
-// without the back end the game stays silent and working. A program that has the back end
-// linked in (the tests) uses it directly.
+// The audio libraries (libpulse, libsndfile with its codecs) are bound only by the sound back
+// end, a library beside the program that is loaded when the first sound device opens. The
+// welcome window thus appears without them, and without the back end the game stays silent
+// and working. A program that has the back end linked in (the tests) uses it directly.
 namespace sound_back_end {
 
 // The back end's file name, looked up in the program's own folder, never the working one.
