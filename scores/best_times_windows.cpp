@@ -388,6 +388,9 @@ void BestTimesWindows::openNameEntry(std::int16_t seconds)
     window->notsaved->hide();
     bringUp(window);
     window->bestrecord->setFocus();
+    // The name of a game before stays, selected: OK keeps it, and typing replaces it instead of
+    // running on from its end.
+    window->bestrecord->selectAll();
 }
 
 void BestTimesWindows::showBestTimes()

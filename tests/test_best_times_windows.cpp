@@ -220,12 +220,18 @@ private slots:
         pressOk();
         QCOMPARE(rows(bestTimes())[0], QString("Ann                 | 83 Seconds"));
 
-        // A second fast game in the same run finds the name still in the box.
+        // A second fast game in the same run finds the name still in the box, selected: OK
+        // keeps it, and what a player types replaces it rather than adding to it.
         folder.play([&] { solveIn(g, 40); });
         QCOMPARE(nameEntry()->bestrecord->text(), QString("Ann"));
+        QCOMPARE(nameEntry()->bestrecord->selectedText(), QString("Ann"));
         pressOk();
         QCOMPARE(rows(bestTimes()).mid(0, 2),
                  (QStringList{"Ann                 | 40 Seconds", "Ann                 | 83 Seconds"}));
+        folder.play([&] { solveIn(g, 30); });
+        QTest::keyClicks(nameEntry()->bestrecord, "Bob");
+        pressOk();
+        QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 30 Seconds"));
     }
 
     void resetClosesTheWindowAndAReopenedTableIsEmpty()
