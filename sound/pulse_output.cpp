@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <pulse/context.h>
+#include <pulse/format.h>
 #include <pulse/sample.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
@@ -50,8 +51,10 @@ constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 // output's end, and a stop only hands it no more of the sound.
 constexpr qint64 kBufferUs = 80000;
 
+// 16-bit samples in the machine's byte order, at the file's rate and channel count.
 struct DecodedSound {
-    pa_sample_spec spec{};
+    int rate = 0;
+    int channels = 0;
     QByteArray pcm;
 };
 
@@ -127,9 +130,8 @@ WhyNot decode(const char* fileName, DecodedSound& out)
             out.pcm.append(reinterpret_cast<const char*>(block.data()),
                            qsizetype(got) * info.channels * qsizetype(sizeof(short)));
         }
-        out.spec.format = PA_SAMPLE_S16NE;
-        out.spec.rate = uint32_t(info.samplerate);
-        out.spec.channels = uint8_t(info.channels);
+        out.rate = info.samplerate;
+        out.channels = info.channels;
     }
     sf_close(file);
     ::close(fd);
@@ -263,10 +265,11 @@ class PulseOutput final : public SoundOutput {
 public:
     explicit PulseOutput(DecodedSound sound)
         : m_pcm(std::move(sound.pcm))
-        , m_spec(sound.spec)
-        , m_frameBytes(int(pa_frame_size(&m_spec)))
-        , m_bytesPerSecond(qint64(pa_bytes_per_second(&m_spec)))
-        , m_bufferBytes(uint32_t(pa_usec_to_bytes(kBufferUs, &m_spec)))
+        , m_rate(sound.rate)
+        , m_channels(sound.channels)
+        , m_frameBytes(sound.channels * int(sizeof(qint16)))
+        , m_bytesPerSecond(qint64(sound.rate) * m_frameBytes)
+        , m_bufferBytes(uint32_t(kBufferUs * sound.rate / 1000000 * m_frameBytes))
     {
         Locked locked;
         Server& server = Server::instance();
@@ -377,7 +380,13 @@ public:
 private:
     bool openStream(pa_context* context)
     {
-        m_stream = pa_stream_new(context, "Tessaro", &m_spec, nullptr);
+        pa_format_info* format = pa_format_info_new();
+        format->encoding = PA_ENCODING_PCM;
+        pa_format_info_set_sample_format(format, PA_SAMPLE_S16NE);
+        pa_format_info_set_rate(format, m_rate);
+        pa_format_info_set_channels(format, m_channels);
+        m_stream = pa_stream_new_extended(context, "Tessaro", &format, 1, nullptr);
+        pa_format_info_free(format);
         if (!m_stream) {
             m_lost = true;
             return false;
@@ -438,7 +447,8 @@ private:
     static void roomInStream(pa_stream*, size_t, void* self) { static_cast<PulseOutput*>(self)->feed(); }
 
     const QByteArray m_pcm;
-    const pa_sample_spec m_spec;
+    const int m_rate;
+    const int m_channels;
     const int m_frameBytes;
     const qint64 m_bytesPerSecond;
     const uint32_t m_bufferBytes;
@@ -490,8 +500,6 @@ extern "C" __attribute__((visibility("default"))) SoundOutput* tessaro_open_soun
 {
     DecodedSound sound;
     WhyNot whyNot = decode(localFileName, sound);
-    if (whyNot.empty() && !pa_sample_spec_valid(&sound.spec))
-        whyNot = "the audio server does not play its format";
     if (!whyNot.empty()) {
         std::fprintf(stderr, "tessaro: no sound from %s: %s\n", localFileName, whyNot.c_str());
         return nullptr;
