@@ -382,7 +382,6 @@ private slots:
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
             env.insert(QLatin1String(name), QString());
         env.insert("LANG", language == "de" ? "de_DE.UTF-8" : "fr_FR.UTF-8");
-        env.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
         QVERIFY2(startGame(program, *m_x, game.filePath("tessaro"), game.path(), m_root.path(), env),
                  qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {

@@ -91,9 +91,7 @@ private slots:
         QVERIFY(counter.watching());
 
         QProcess program;
-        QProcessEnvironment settingsHere;
-        settingsHere.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        QVERIFY2(startGame(program, *m_x, TESSARO_GAME_DIR "/tessaro", TESSARO_GAME_DIR, dir.path(), settingsHere),
+        QVERIFY2(startGame(program, *m_x, TESSARO_GAME_DIR "/tessaro", TESSARO_GAME_DIR, dir.path()),
                  qPrintable(program.errorString()));
         const auto kill = qScopeGuard([&] {
             program.kill();

@@ -66,7 +66,8 @@ private:
 };
 
 // Starts the game `program` in `folder` on display `x`, as a player's desk would, with its runtime
-// files under `home` and no audio server; `extra` adds to its environment. The game ends with the
+// files and settings under `home` (`home`/config) and no audio server; `extra` adds to its
+// environment. The game ends with the
 // test, whichever way the test ends.
 bool startGame(QProcess& game, const XDisplay& x, const QString& program, const QString& folder, const QString& home,
                const QProcessEnvironment& extra = {});
