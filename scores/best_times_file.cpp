@@ -22,7 +22,8 @@ TableFile tableIn(const fs::path& folder)
     return {folder / BestTimesFileName, BestTimesFileSize, readsAsBestTimes};
 }
 
-BestTimesSave insert(std::string name1252, std::int16_t seconds, const fs::path& folder)
+BestTimesSave insert(std::string name1252, std::int16_t seconds, const fs::path& folder,
+                     std::chrono::milliseconds patience)
 {
     BestTimesSave save;
     if (seconds >= 0) {
@@ -31,7 +32,7 @@ BestTimesSave insert(std::string name1252, std::int16_t seconds, const fs::path&
             if (!insertRecord(table, makeRecordText(name1252, seconds), seconds))
                 return std::nullopt;
             return encodeBestTimes(table);
-        });
+        }, patience);
     }
     ReadTenthBestTime(folder);
     return save;
@@ -57,21 +58,23 @@ BestTimesTable ReadBestTimes(const fs::path& folder)
     return bytes ? decodeBestTimes(*bytes).texts : placeholderTable();
 }
 
-BestTimesSave InsertBestTime(std::string_view nameUtf8, std::int16_t seconds, const fs::path& folder)
+BestTimesSave InsertBestTime(std::string_view nameUtf8, std::int16_t seconds, const fs::path& folder,
+                             std::chrono::milliseconds patience)
 {
-    return insert(utf8ToWindows1252(nameUtf8), seconds, folder);
+    return insert(utf8ToWindows1252(nameUtf8), seconds, folder, patience);
 }
 
-BestTimesSave InsertBestTime(std::u16string_view nameUtf16, std::int16_t seconds, const fs::path& folder)
+BestTimesSave InsertBestTime(std::u16string_view nameUtf16, std::int16_t seconds, const fs::path& folder,
+                             std::chrono::milliseconds patience)
 {
-    return insert(utf16ToWindows1252(nameUtf16), seconds, folder);
+    return insert(utf16ToWindows1252(nameUtf16), seconds, folder, patience);
 }
 
-BestTimesSave ResetBestTimes(const fs::path& folder)
+BestTimesSave ResetBestTimes(const fs::path& folder, std::chrono::milliseconds patience)
 {
     const BestTimesSave save = changeTableFile(tableIn(folder), [](const std::optional<std::string>&) {
         return std::optional<std::string>(encodeBestTimes(placeholderTable()));
-    });
+    }, patience);
     ReadTenthBestTime(folder);
     return save;
 }

@@ -3,6 +3,7 @@
 #include "scores/best_time_record.h"
 #include "scores/table_file.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -39,13 +40,16 @@ BestTimesTable ReadBestTimes(const std::filesystem::path& folder = {});
 // up over the unreadable ones before the insert, so none of them is lost. A file that
 // exists but cannot be read, or that may not be written, is never replaced; a file that a
 // link leads to is changed only when it is 260 bytes and every record of it reads. A
-// negative time is never stored.
+// negative time is never stored. Another game's save is waited for as changeTableFile says.
 BestTimesSave InsertBestTime(std::string_view nameUtf8, std::int16_t seconds,
-                             const std::filesystem::path& folder = {});
+                             const std::filesystem::path& folder = {},
+                             std::chrono::milliseconds patience = TableLockPatience);
 BestTimesSave InsertBestTime(std::u16string_view nameUtf16, std::int16_t seconds,
-                             const std::filesystem::path& folder = {});
+                             const std::filesystem::path& folder = {},
+                             std::chrono::milliseconds patience = TableLockPatience);
 
 // Ten placeholders, then TenthBestTime refreshed.
-BestTimesSave ResetBestTimes(const std::filesystem::path& folder = {});
+BestTimesSave ResetBestTimes(const std::filesystem::path& folder = {},
+                             std::chrono::milliseconds patience = TableLockPatience);
 
 } // namespace tessaro

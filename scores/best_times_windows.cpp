@@ -105,23 +105,52 @@ NameEntryWindow::NameEntryWindow(BestTimesWindows& windows)
 
 void NameEntryWindow::okrecordClick()
 {
+    // While another game's save is waited for, OK has been pressed already.
+    if (m_save.waiting())
+        return;
     m_windows.closeBestTimes();
+    // What is saved is what OK was pressed for, whatever the box or the clock say meanwhile.
     // Composed forms first, so a letter typed as base and accent keeps its single byte.
-    const QString name = bestrecord->text().normalized(QString::NormalizationForm_C);
-    const BestTimesSave save = InsertBestTime(name.toStdU16String(), qualifyingSeconds);
+    const std::u16string name = bestrecord->text().normalized(QString::NormalizationForm_C).toStdU16String();
+    const std::int16_t seconds = qualifyingSeconds;
+    m_save.start([name, seconds] { return InsertBestTime(name, seconds, {}, std::chrono::milliseconds(0)); },
+                 [this](const BestTimesSave& save) { saveFinished(save); });
+}
+
+void NameEntryWindow::saveFinished(const BestTimesSave& save)
+{
     if (save.result == BestTimesWrite::failed) {
         // The window stays, name and all, so OK can try again once the cause is gone.
-        notsaved->setText(best_times_windows::reportNotSaved(save));
-        notsaved->show();
+        sayNotSaved(best_times_windows::reportNotSaved(save));
         return;
     }
-    notsaved->hide();
+    sayNotSaved({});
+    // One opened while the save waited shows the table without this time.
+    m_windows.closeBestTimes();
     switchOff(this);
     m_windows.showBestTimes();
 }
 
+void NameEntryWindow::sayNotSaved(const QString& why)
+{
+    notsaved->setText(why);
+    notsaved->setVisible(!why.isEmpty());
+    // Orca speaks a change of the description of the control that has the focus, and of no
+    // other. The last one told is emptied first, so the same reason again is spoken again.
+    if (m_toldNotSaved)
+        m_toldNotSaved->setAccessibleDescription({});
+    m_toldNotSaved = nullptr;
+    if (why.isEmpty())
+        return;
+    m_toldNotSaved = focusWidget() ? focusWidget() : bestrecord;
+    m_toldNotSaved->setAccessibleDescription(why);
+}
+
 void NameEntryWindow::closeEvent(QCloseEvent* event)
 {
+    // Closed, nothing is recorded: a save still waiting for another game's is given up.
+    m_save.cancel();
+    sayNotSaved({});
     event->accept();
     emit unloaded();
 }
@@ -385,7 +414,7 @@ void BestTimesWindows::openNameEntry(std::int16_t seconds)
                                        &NameEntryWindow::unloaded);
     window->qualifyingSeconds = seconds;
     // What a failed save said belongs to the game before.
-    window->notsaved->hide();
+    window->sayNotSaved({});
     bringUp(window);
     window->bestrecord->setFocus();
     // The name of a game before stays, selected: OK keeps it, and typing replaces it instead of

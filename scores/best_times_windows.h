@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scores/best_times_file.h"
+#include "scores/patient_save.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     std::int16_t qualifyingSeconds = 0;
 
     void okrecordClick();
+    // Shows why the time could not be saved, and tells a screen reader; empty: nothing to say.
+    void sayNotSaved(const QString& why);
 
 signals:
     // Closed with its close box; the next opening loads it afresh.
@@ -42,7 +45,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void saveFinished(const tessaro::BestTimesSave& save);
+
     BestTimesWindows& m_windows;
+    PatientSave m_save;
+    // The control whose accessible description tells the reason shown in `notsaved`.
+    QPointer<QWidget> m_toldNotSaved;
 };
 
 // The Best Times window: the ten records as two columns, read from the file when it loads.

@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough for any save on a slow disk; short enough that a game which stopped in the
-// middle of one (a debugger, a frozen mount) cannot freeze this one for good.
-constexpr int LockPatienceMs = 3000;
 constexpr int MostHops = 40; // as the kernel allows
 
 class Descriptor {
@@ -239,14 +236,14 @@ Descriptor openLock(const fs::path& table, std::optional<TableSave>& refused)
     return {};
 }
 
-// Waits up to the patience for another holder of the lock. The kernel lets go of a lock when
+// Waits up to `patience` for another holder of the lock. The kernel lets go of a lock when
 // its process ends, so a game that died never blocks the next.
-Descriptor lockTable(const fs::path& table, std::optional<TableSave>& refused)
+Descriptor lockTable(const fs::path& table, std::chrono::milliseconds patience, std::optional<TableSave>& refused)
 {
     Descriptor fd = openLock(table, refused);
     if (refused)
         return fd;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockPatienceMs);
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
             return fd;
@@ -352,7 +349,7 @@ std::optional<std::string> readTableFile(const TableFile& table)
     return now;
 }
 
-TableSave changeTableFile(const TableFile& table, const TableChange& change)
+TableSave changeTableFile(const TableFile& table, const TableChange& change, std::chrono::milliseconds patience)
 {
     Place place;
     std::optional<std::string> now;
@@ -370,7 +367,7 @@ TableSave changeTableFile(const TableFile& table, const TableChange& change)
         return *refused;
 
     std::optional<TableSave> refused;
-    const Descriptor lock = lockTable(place.file, refused);
+    const Descriptor lock = lockTable(place.file, patience, refused);
     if (refused)
         return *refused;
     if (auto changed = look(table, place, now))

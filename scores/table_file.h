@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -72,8 +73,15 @@ std::optional<std::string> readTableFile(const TableFile& table);
 // it must depend on the bytes alone.
 using TableChange = std::function<std::optional<std::string>(const std::optional<std::string>& now)>;
 
-// A table that is there but cannot be read, or may not be written, is never replaced.
-TableSave changeTableFile(const TableFile& table, const TableChange& change);
+// Long enough for any save on a slow disk; short enough that a game which stopped in the
+// middle of one (a debugger, a frozen mount) cannot hold up this one for good.
+inline constexpr std::chrono::milliseconds TableLockPatience{3000};
+
+// A table that is there but cannot be read, or may not be written, is never replaced. Another
+// game that holds the lock is waited for up to `patience`, then the change fails as busy; a
+// patience of 0 looks once, for a caller that waits in its own way.
+TableSave changeTableFile(const TableFile& table, const TableChange& change,
+                          std::chrono::milliseconds patience = TableLockPatience);
 
 // Makes the table of `bytes` when nothing at all stands under its name; a link, even one to
 // nowhere, is something. True when something stands there afterwards.

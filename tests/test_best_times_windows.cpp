@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -54,6 +57,27 @@ public:
 private:
     QString m_gameDir;
     QTemporaryDir m_dir;
+};
+
+// Another game in the middle of its save: it holds the lock beside the table in the working
+// folder, through a descriptor of its own, until it lets go.
+class AnotherGameSaving {
+public:
+    AnotherGameSaving()
+        : m_fd(::open("bestscores.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        QVERIFY(m_fd >= 0);
+        QCOMPARE(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~AnotherGameSaving() { letGo(); }
+    void letGo()
+    {
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+    }
+
+private:
+    int m_fd = -1;
 };
 
 NameEntryWindow* nameEntry()
@@ -435,6 +459,142 @@ private slots:
             expected << Underscores + "| 999 Seconds";
         }
         QCOMPARE(rows(bestTimes()), expected);
+    }
+
+    // The reason a save failed is told to a screen reader too, as the description of the
+    // control with the focus (Orca speaks a change of it), after every failure; it is taken
+    // back once the time is saved or the window is closed.
+    void aFailedSaveIsToldToTheFocusedControl()
+    {
+        InFreshFolder folder;
+        GameWindow g;
+        g.window.load();
+        QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner));
+        folder.play([&] { solveIn(g, 40); });
+        typeName("Bob");
+        QPointer<NameEntryWindow> entry = nameEntry();
+        QCOMPARE(entry->focusWidget(), entry->bestrecord);
+        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        const QString said = "Your time could not be saved: the best-times file is read-only.";
+        for (int press = 1; press <= 2; ++press) {
+            stderrOf([&] { pressOk(); });
+            QCOMPARE(entry->notsaved->text(), said);
+            QCOMPARE(entry->bestrecord->accessibleDescription(), said);
+            QCOMPARE(entry->okrecord->accessibleDescription(), QString());
+        }
+
+        QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner | QFile::WriteOwner));
+        pressOk();
+        QVERIFY(!isShown(entry));
+        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 40 Seconds"));
+
+        QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner));
+        folder.play([&] { solveIn(g, 30); });
+        QCOMPARE(nameEntry(), entry.data());
+        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        stderrOf([&] { pressOk(); });
+        QCOMPARE(entry->bestrecord->accessibleDescription(), said);
+        QVERIFY(entry->close());
+        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+    }
+
+    // OK while another game is saving: the window goes on while the save waits for it, a second
+    // OK is no second save, and what is saved is the name and time OK was pressed for. The save
+    // is made once the other game lets go, or reported busy once it held on too long.
+    void aSaveWaitsForAnotherGameWithoutHoldingUpTheWindow_data()
+    {
+        QTest::addColumn<bool>("letsGo");
+        QTest::newRow("the other game finishes its save") << true;
+        QTest::newRow("the other game holds on") << false;
+    }
+    void aSaveWaitsForAnotherGameWithoutHoldingUpTheWindow()
+    {
+        QFETCH(bool, letsGo);
+        InFreshFolder folder;
+        GameWindow g;
+        g.window.load();
+        folder.play([&] { solveIn(g, 40); });
+        typeName("Bob");
+        const QByteArray before = folder.bytes();
+        QPointer<NameEntryWindow> entry = nameEntry();
+        AnotherGameSaving other;
+
+        auto waiting = [&] { return isShown(entry) && !entry->notsaved->isVisible(); };
+        bool timerFired = false;
+        bool waitingWhenTimerFired = false;
+        const QString errors = stderrOf([&] {
+            QTimer::singleShot(50, [&] {
+                timerFired = true;
+                waitingWhenTimerFired = waiting();
+            });
+            pressOk();
+            QTRY_VERIFY(timerFired);
+            QVERIFY(waitingWhenTimerFired);
+            typeName("Changed meanwhile");
+            entry->qualifyingSeconds = 7;
+            pressOk();
+            QVERIFY(waiting());
+            if (letsGo)
+                other.letGo();
+            QTRY_VERIFY_WITH_TIMEOUT(!waiting(), 20000);
+        });
+        QVERIFY(entry);
+        if (letsGo) {
+            QCOMPARE(errors, QString());
+            QVERIFY(!isShown(entry));
+            QStringList expected = placeholderRows();
+            expected[0] = "Bob                 | 40 Seconds";
+            QCOMPARE(rows(bestTimes()), expected);
+            return;
+        }
+        const QString busy = "Your time could not be saved: another game is saving. Press OK again.";
+        QCOMPARE(entry->notsaved->text(), busy);
+        QCOMPARE(entry->bestrecord->accessibleDescription(), busy);
+        QCOMPARE(errors.count('\n'), 1);
+        QVERIFY2(errors.endsWith(": another game held it too long\n"), qPrintable(errors));
+        QCOMPARE(folder.bytes(), before);
+        QVERIFY(!bestTimes());
+
+        // Once the other game is done, OK again saves what the window now holds.
+        other.letGo();
+        pressOk();
+        QVERIFY(!isShown(entry));
+        QCOMPARE(rows(bestTimes())[0], QString("Changed meanwhile   | 7 Seconds"));
+    }
+
+    // A save that waits for another game is given up with its window: when the window is
+    // closed, or goes with the main window as the program ends, nothing is saved afterwards.
+    void aWaitingSaveGoesWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("mainWindowGone");
+        QTest::newRow("the name entry closed") << false;
+        QTest::newRow("the main window gone") << true;
+    }
+    void aWaitingSaveGoesWithItsWindow()
+    {
+        QFETCH(bool, mainWindowGone);
+        InFreshFolder folder;
+        std::optional<GameWindow> g(std::in_place);
+        g->window.load();
+        folder.play([&] { solveIn(*g, 40); });
+        typeName("Bob");
+        const QByteArray before = folder.bytes();
+        QPointer<NameEntryWindow> entry = nameEntry();
+        AnotherGameSaving other;
+        pressOk();
+        QVERIFY(isShown(entry) && !entry->notsaved->isVisible());
+        if (mainWindowGone)
+            g.reset();
+        else
+            QVERIFY(entry->close());
+        other.letGo();
+        // Long past the moment the save would have been made.
+        QTest::qWait(500);
+        disposeOfClosedWindows();
+        QVERIFY(entry.isNull());
+        QCOMPARE(folder.bytes(), before);
+        QVERIFY(!bestTimes());
     }
 
     // Reset Scores that cannot reset says why in the Best Times window, which stays open with
