@@ -236,11 +236,21 @@ void BestTimesWindow::okscoresClick()
 
 void BestTimesWindow::resetscoreClick()
 {
-    const BestTimesSave save = ResetBestTimes();
+    // While another game's save is waited for, Reset Scores has been pressed already.
+    if (m_reset.waiting())
+        return;
+    m_reset.start([] { return ResetBestTimes({}, std::chrono::milliseconds(0)); },
+                  [this](const BestTimesSave& save) { resetFinished(save); });
+}
+
+void BestTimesWindow::resetFinished(const BestTimesSave& save)
+{
     if (save.result == BestTimesWrite::failed) {
+        const QString why = best_times_windows::reportNotReset(save);
         // The window stays, with the table it shows, so Reset Scores can try again once the
-        // cause is gone.
-        sayNotReset(best_times_windows::reportNotReset(save));
+        // cause is gone; hidden by OK meanwhile, it has nothing to say at its next showing.
+        if (isVisible())
+            sayNotReset(why);
         return;
     }
     // Its next showing reads what the file holds.
@@ -259,6 +269,8 @@ void BestTimesWindow::sayNotReset(const QString& why)
 
 void BestTimesWindow::closeEvent(QCloseEvent* event)
 {
+    // A reset still waiting for another game's save is given up: a time saved since is kept.
+    m_reset.cancel();
     event->accept();
     emit unloaded();
 }

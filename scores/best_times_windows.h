@@ -82,7 +82,10 @@ protected:
 
 private:
     void load();
+    void resetFinished(const tessaro::BestTimesSave& save);
     void sayNotReset(const QString& why);
+
+    PatientSave m_reset;
 };
 
 // The two windows of the best times, each loaded on first use and gone with the main window.

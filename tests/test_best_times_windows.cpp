@@ -616,19 +616,11 @@ private slots:
         InFreshFolder folder;
         QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
         const QByteArray before = folder.bytes();
-        // A second holder of the lock, as another game's save would be.
-        int holder = -1;
-        const auto letGo = qScopeGuard([&] {
-            if (holder >= 0)
-                ::close(holder);
-        });
-        if (trouble == "busy") {
-            holder = ::open("bestscores.lock", O_RDONLY | O_CLOEXEC);
-            QVERIFY(holder >= 0);
-            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-        } else {
+        std::optional<AnotherGameSaving> other;
+        if (trouble == "busy")
+            other.emplace();
+        else
             QVERIFY(QFile::remove("bestscores.lock") && QDir().mkdir("bestscores.lock"));
-        }
         GameWindow g;
         g.window.load();
         showWindow(g.window);
@@ -637,10 +629,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(table));
         const QStringList shown = rows(table);
 
-        const QString errors = stderrOf([&] { clickOn(table->resetscore); });
-        QVERIFY(isShown(table));
         QLabel* notReset = table->findChild<QLabel*>("notreset");
-        QVERIFY(notReset && notReset->isVisible());
+        QVERIFY(notReset);
+        const QString errors = stderrOf([&] {
+            clickOn(table->resetscore);
+            // Another game's save is waited for with the window going on.
+            QCOMPARE(notReset->isVisible(), trouble != "busy");
+            QTRY_VERIFY_WITH_TIMEOUT(notReset->isVisible(), 20000);
+        });
+        QVERIFY(isShown(table));
         QCOMPARE(notReset->text(), said);
         QVERIFY(notReset->height() >= notReset->heightForWidth(notReset->width()));
         QVERIFY(table->rect().contains(notReset->geometry()));
@@ -648,18 +645,57 @@ private slots:
         QCOMPARE(folder.bytes(), before);
         QCOMPARE(errors.count('\n'), 1);
 
-        if (trouble == "busy") {
-            ::close(holder);
-            holder = -1;
-        } else {
+        if (other)
+            other->letGo();
+        else
             QVERIFY(QDir().rmdir("bestscores.lock"));
-        }
         clickOn(table->resetscore);
         QVERIFY(!table || !table->isVisible());
         QCOMPARE(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10));
         clickOn(g.button("bestt"));
         QCOMPARE(rows(bestTimes()), placeholderRows());
         QVERIFY(!bestTimes()->findChild<QLabel*>("notreset")->isVisible());
+    }
+
+    // A reset that waits for another game's save goes on when OK hides the window, and is given
+    // up when the window closes (as the name entry's OK closes it before saving a time).
+    void aWaitingResetEndsWithItsWindowOnlyWhenItCloses_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("hidden by OK") << false;
+        QTest::newRow("closed") << true;
+    }
+    void aWaitingResetEndsWithItsWindowOnlyWhenItCloses()
+    {
+        QFETCH(bool, closed);
+        InFreshFolder folder;
+        QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
+        const QByteArray before = folder.bytes();
+        GameWindow g;
+        g.window.load();
+        showWindow(g.window);
+        clickOn(g.button("bestt"));
+        QPointer<BestTimesWindow> table = bestTimes();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        AnotherGameSaving other;
+        clickOn(table->resetscore);
+        if (closed)
+            QVERIFY(table->close());
+        else
+            clickOn(table->okscores);
+        QVERIFY(!table || !table->isVisible());
+        other.letGo();
+        if (closed) {
+            // Long past the moment the reset would have been made.
+            QTest::qWait(500);
+            QCOMPARE(folder.bytes(), before);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10),
+                                      20000);
+        }
+        clickOn(g.button("bestt"));
+        QCOMPARE(rows(bestTimes())[0], closed ? QString("Ann                 | 50 Seconds") : placeholderRows()[0]);
+        QVERIFY(!bestTimes()->notreset->isVisible());
     }
 
     void windowsGoWithTheMainWindow()
