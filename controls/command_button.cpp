@@ -2,6 +2,7 @@
 
 #include "controls/box_border.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -32,6 +33,23 @@ void CommandButton::paintEvent(QPaintEvent*)
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
         paintCaption(p, inner);
     }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inner.adjusted(2, 2, -3, -3));
+    }
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog a push button leaves Return alone; here it presses like Space.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::paintCaption(QPainter& painter, const QRect& box)

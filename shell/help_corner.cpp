@@ -10,10 +10,11 @@
 
 #include <QPlainTextEdit>
 
-HelpCorner::HelpCorner(QWidget* window, const Buttons& buttons)
+HelpCorner::HelpCorner(QWidget* window, const Buttons& buttons, QWidget* home)
     : QObject(window)
     , m_window(window)
     , m_buttons(buttons)
+    , m_home(home)
 {
     connect(m_buttons.help, &QPushButton::clicked, this, &HelpCorner::helpClick);
     connect(m_buttons.readme, &QPushButton::clicked, this, &HelpCorner::readmeClick);
@@ -23,10 +24,13 @@ HelpCorner::HelpCorner(QWidget* window, const Buttons& buttons)
 
 void HelpCorner::helpClick()
 {
-    switchOff(m_buttons.help);
-    switchOn(m_buttons.readme);
     // The read-me text promises two buttons here: Read me and the Keys button.
+    switchOn(m_buttons.readme);
     switchOn(m_buttons.keys);
+    // A player who came by Tab goes on from where Help stood.
+    if (m_window->focusWidget() == m_buttons.help)
+        m_buttons.readme->setFocus();
+    switchOff(m_buttons.help);
 }
 
 QPlainTextEdit* HelpCorner::readBox()
@@ -39,6 +43,7 @@ QPlainTextEdit* HelpCorner::readBox()
     m_read->setAccessibleName(tr("Read me"));
     place(m_read, {0, 48, 6237, 7997});
     m_read->setReadOnly(true);
+    m_read->setTabChangesFocus(true);
     // Hard line breaks as written; a line too long for the box wraps rather than being cut off.
     m_read->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_read->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -59,14 +64,19 @@ QPlainTextEdit* HelpCorner::readBox()
 
 void HelpCorner::readmeClick()
 {
-    switchOff(m_buttons.readme);
-    switchOff(m_buttons.keys);
     switchOn(readBox());
     switchOn(m_buttons.closeRead);
+    // A screen reader reads the text from where the focus lands; it lands before the buttons
+    // go, so that it never passes through another control on the way.
+    readBox()->setFocus();
+    switchOff(m_buttons.readme);
+    switchOff(m_buttons.keys);
 }
 
 void HelpCorner::closeReadClick()
 {
+    if (m_window->focusWidget() == readBox() || m_window->focusWidget() == m_buttons.closeRead)
+        m_home->setFocus();
     switchOn(m_buttons.help);
     switchOff(readBox());
     switchOff(m_buttons.closeRead);
@@ -74,6 +84,8 @@ void HelpCorner::closeReadClick()
 
 void HelpCorner::keysClick()
 {
+    if (m_window->focusWidget() == m_buttons.readme || m_window->focusWidget() == m_buttons.keys)
+        m_home->setFocus();
     switchOff(m_buttons.readme);
     switchOff(m_buttons.keys);
     // It deletes itself when closed.

@@ -21,8 +21,9 @@ public:
         CommandButton* keys;
         CommandButton* closeRead;
     };
-    // The buttons are the window's, placed and switched off but Help.
-    HelpCorner(QWidget* window, const Buttons& buttons);
+    // The buttons are the window's, placed and switched off but Help. The focus goes back to
+    // `home` when the read-me text it was in closes.
+    HelpCorner(QWidget* window, const Buttons& buttons, QWidget* home);
 
     // The read-me text, made hidden the first time it is asked for: with its scroll area and
     // document it is the costliest control, and many games never open it.
@@ -40,6 +41,7 @@ signals:
 private:
     QWidget* m_window;
     Buttons m_buttons;
+    QWidget* m_home;
     QPlainTextEdit* m_read = nullptr;
     QPointer<KeysWindow> m_keysWindow;
 };

@@ -11,10 +11,12 @@
 #include "game/ticks.h"
 #include "scores/best_times_file.h"
 #include "scores/best_times_windows.h"
+#include "shell/game_speech.h"
 #include "shell/help_corner.h"
 #include "shell/marks_switch.h"
 #include "sound/sound_effects.h"
 #include "view/arrow_pad.h"
+#include "view/block_cursor.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
 #include "view/fonts.h"
@@ -40,7 +42,8 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     setWindowTitle(QStringLiteral("Tessaro"));
     setFixedSize(toPixels(MainWindowArea).width, toPixels(MainWindowArea).height);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
-    // The keyboard plays the arrows wherever the pointer is.
+    // The keyboard plays the arrows wherever the pointer is; a click on the window leaves the
+    // focus with the block, where a screen reader hears the game.
     setFocusPolicy(Qt::StrongFocus);
     m_pictures = new PictureFolder(this);
     buildControls();
@@ -51,7 +54,11 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     connect(m_bestTimes, &BestTimesWindows::bestTimesLoaded, this, &MainWindow::passMarksKeyOn);
     connect(m_helpCorner, &HelpCorner::keysWindowLoaded, this, &MainWindow::passMarksKeyOn);
     connectGame();
+    // After the window's own: a solve is said before the name entry takes the focus.
+    m_speech = new GameSpeech(*m_game, *m_blockCursor, this);
     connectInput();
+    setFocusProxy(m_blockCursor);
+    m_blockCursor->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,6 +108,7 @@ void MainWindow::connectInput()
     for (const CubePlace& place : Board::Places)
         connect(m_block->front(place), &PictureBox::clicked, this,
                 [this, place] { m_inspector->inspect(m_game->board().at(place)); });
+    connect(m_blockCursor, &BlockCursor::cursorMoved, m_speech, &GameSpeech::sayCube);
 
     connect(m_arrows, &ArrowPad::released, m_sounds, &SoundEffects::rewindTurn);
     connect(m_arrows, &ArrowPad::clicked, m_game.get(), &Game::turn);
@@ -120,6 +128,7 @@ void MainWindow::showPhase(Phase phase)
     case Phase::Idle:
         break;
     case Phase::Ready:
+        focusBlock();
         switchOn(m_startButton);
         m_newGameButton->setEnabled(false);
         m_practiceButton->setEnabled(false);
@@ -129,10 +138,12 @@ void MainWindow::showPhase(Phase phase)
         m_result->hide();
         break;
     case Phase::Practice:
+        focusBlock();
         m_arrows->setEnabled(true, PhaseArrowOrder);
         m_result->hide();
         break;
     case Phase::Shuffling:
+        focusBlock();
         m_shuffleBar->show();
         m_sounds->startShuffleSound();
         break;
@@ -152,6 +163,13 @@ void MainWindow::showPhase(Phase phase)
         m_arrows->setEnabled(false, PhaseArrowOrder);
         break;
     }
+}
+
+void MainWindow::focusBlock()
+{
+    // Within this window only: another window in front keeps its focus.
+    if (focusWidget() != m_blockCursor)
+        m_blockCursor->setFocus();
 }
 
 void MainWindow::showResult(const QString& text, int appearance, const QColor& back, int borderStyle)
@@ -231,6 +249,7 @@ void MainWindow::toggleMute()
         m_muteButton->setText(tr("Sound"));
     else
         m_muteButton->setText(tr("Mute"));
+    m_speech->sayMuted(m_sounds->muted());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -10,9 +10,11 @@
 
 class ArrowPad;
 class BestTimesWindows;
+class BlockCursor;
 class BlockView;
 class CommandButton;
 class CubeInspector;
+class GameSpeech;
 class HelpCorner;
 class PictureBox;
 class PictureFolder;
@@ -76,8 +78,15 @@ private:
     // Any click or key of the player's stops the demonstration of a solution (M aside).
     void watchForInterruptions(bool watching);
 
-    // Ctrl+N, Ctrl+P, Ctrl+Q and F1 (main_window_keys.cpp); false for any other key.
+    // Ctrl+N, Ctrl+P, Ctrl+S, Ctrl+M, Ctrl+Q and F1 (main_window_keys.cpp); false for any
+    // other key.
     bool desktopKey(const QKeyEvent* event);
+    // The keys a player who cannot see the block plays with: Return and Space on the block,
+    // I, B, T, and Escape in the read-me text; false for any other key.
+    bool keyByEar(const QKeyEvent* event);
+    void inspectCursorCube();
+    // The block takes the focus back from a button that is about to go.
+    void focusBlock();
     // M in the Keys and Best Times windows too, so it works whichever window is in front (the
     // name entry keeps it: there it is a letter of the name).
     void passMarksKeyOn(QWidget* window);
@@ -91,6 +100,7 @@ private:
     PictureFolder* m_pictures = nullptr;
     PictureBox* m_paper = nullptr;
     std::unique_ptr<BlockView> m_block;
+    BlockCursor* m_blockCursor = nullptr;
     std::unique_ptr<CubeInspector> m_inspector;
     ArrowPad* m_arrows = nullptr;
     QLabel* m_clockCaption = nullptr;
@@ -104,6 +114,7 @@ private:
     HelpCorner* m_helpCorner = nullptr;
     BestTimesWindows* m_bestTimes = nullptr;
     SoundEffects* m_sounds = nullptr;
+    GameSpeech* m_speech = nullptr;
     std::vector<QPointer<QWidget>> m_windowsPassingMarks;
     bool m_marksShown = false;
 };

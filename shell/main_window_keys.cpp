@@ -1,15 +1,29 @@
 // The main window's keys: the desktop's usual keys, each a click on its button; M for the marks;
-// H for the practice hints; and the twelve turn keys, which the arrow pad takes.
+// H for the practice hints; the keys a player plays by ear with; and the twelve turn keys, which
+// the arrow pad takes. The turn keys work wherever the focus is in the window: the buttons and
+// the block let letters and digits pass.
 #include "shell/main_window.h"
 
 #include "controls/command_button.h"
 #include "controls/key_click.h"
+#include "shell/game_speech.h"
 #include "shell/marks_switch.h"
 #include "view/arrow_pad.h"
+#include "view/block_cursor.h"
+#include "view/cube_inspector.h"
 
 #include <QKeyEvent>
 
 using namespace tessaro;
+
+namespace {
+
+bool plain(const QKeyEvent* event)
+{
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -21,8 +35,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             toggleMarks();
         return;
     }
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (event->key() == Qt::Key_H && plain) {
+    if (event->key() == Qt::Key_H && plain(event)) {
         if (!event->isAutoRepeat()) {
             if (event->modifiers() & Qt::ShiftModifier)
                 m_game->playSolution();
@@ -31,6 +44,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
+    if (keyByEar(event))
+        return;
     if (!m_arrows->keyPressed(event))
         QWidget::keyPressEvent(event);
 }
@@ -50,6 +65,10 @@ bool MainWindow::desktopKey(const QKeyEvent* event)
         button = m_newGameButton;
     else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_P))
         button = m_practiceButton;
+    else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_S))
+        button = m_startButton;
+    else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_M))
+        button = m_muteButton;
     else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q))
         button = m_quitButton;
     else if (key != QKeyCombination(Qt::Key_F1))
@@ -62,8 +81,56 @@ bool MainWindow::desktopKey(const QKeyEvent* event)
         return true;
     }
     // F1: the read-me text, as Help and then Read me would open it; either click may be one
-    // the help corner cannot take in its present state.
+    // the help corner cannot take in its present state. With the text open, F1 closes it.
+    if (m_closeReadButton->isVisibleTo(this)) {
+        clickByKey(m_closeReadButton);
+        return true;
+    }
     clickByKey(m_helpButton);
     clickByKey(m_readmeButton);
     return true;
+}
+
+bool MainWindow::keyByEar(const QKeyEvent* event)
+{
+    if (!plain(event))
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        // The read-me text lets Escape pass; elsewhere it does nothing.
+        clickByKey(m_closeReadButton);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        // A button with the focus takes these itself; from the read-me text they pass as nothing.
+        if (focusWidget() != m_blockCursor || event->isAutoRepeat())
+            return false;
+        if (m_startButton->isVisibleTo(this))
+            clickByKey(m_startButton);
+        else if (key != Qt::Key_Space)
+            inspectCursorCube();
+        return true;
+    }
+    // None of these is a turn key.
+    if (event->modifiers() & Qt::ShiftModifier)
+        return false;
+    if (key != Qt::Key_I && key != Qt::Key_B && key != Qt::Key_T)
+        return false;
+    if (event->isAutoRepeat())
+        return true;
+    if (key == Qt::Key_I)
+        inspectCursorCube();
+    else if (key == Qt::Key_B)
+        m_speech->sayBlock();
+    else
+        m_speech->sayTime();
+    return true;
+}
+
+void MainWindow::inspectCursorCube()
+{
+    // As a click on the cube's front face would.
+    const CubePlace place = m_blockCursor->cursor();
+    m_inspector->inspect(m_game->board().at(place));
+    m_speech->sayFaces(place);
 }

@@ -9,6 +9,7 @@
 #include "game/clock_text.h"
 #include "shell/help_corner.h"
 #include "view/arrow_pad.h"
+#include "view/block_cursor.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
 #include "view/fonts.h"
@@ -35,6 +36,8 @@ CommandButton* button(QWidget* parent, const char* name, const QString& caption,
 {
     auto* b = new GameButton(QLatin1String(name), caption, back, parent);
     place(b, t);
+    // Reached with Tab; a click leaves the focus where it was, with the block.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setFont(font);
     return b;
 }
@@ -77,6 +80,9 @@ void MainWindow::buildControls()
             block[size_t(i)]->setPicture(stored(startPictures[i]));
     }
     m_block = std::make_unique<BlockView>(block, *m_pictures);
+    // Over the nine fronts, first in the Tab order.
+    m_blockCursor = new BlockCursor(this);
+    m_blockCursor->setGeometry(m_block->front({1, 1})->geometry().united(m_block->front({3, 3})->geometry()));
 
     // The arrow pad: fits its pictures, starts disabled, flat and without border.
     std::array<PictureBox*, TurnCommandCount> arrows{};
@@ -186,11 +192,12 @@ void MainWindow::buildControls()
     // over the fronts; the fronts over the shading; everything over the background.
     for (PictureBox* b : m_block->boxes())
         b->raise();
+    m_blockCursor->raise();
     m_newGameButton->raise();
     m_practiceButton->raise();
     m_startButton->raise();
     m_closeReadButton->raise();
     m_paper->lower();
 
-    m_helpCorner = new HelpCorner(this, {m_helpButton, m_readmeButton, m_keysButton, m_closeReadButton});
+    m_helpCorner = new HelpCorner(this, {m_helpButton, m_readmeButton, m_keysButton, m_closeReadButton}, m_blockCursor);
 }

@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "controls/picture_box.h"
+#include "shell/game_speech.h"
 #include "shell/marks_switch.h"
 #include "view/block_view.h"
 #include "view/cube_inspector.h"
@@ -13,6 +14,7 @@ void MainWindow::toggleMarks()
 {
     showMarks(!m_marksShown);
     marks_switch::keep(m_marksShown);
+    m_speech->sayMarksShown(m_marksShown);
 }
 
 void MainWindow::showMarks(bool shown)

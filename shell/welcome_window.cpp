@@ -1,5 +1,6 @@
 #include "shell/welcome_window.h"
 
+#include "controls/key_click.h"
 #include "controls/picture_box.h"
 #include "controls/place.h"
 #include "controls/twips.h"
@@ -89,6 +90,12 @@ void WelcomeWindow::showMarks(bool shown)
 
 void WelcomeWindow::keyPressEvent(QKeyEvent* event)
 {
+    // The button holds the focus and takes Space; outside a dialog it lets Return pass.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (!event->isAutoRepeat())
+            clickByKey(loadthegame);
+        return;
+    }
     if (!marks_switch::isKey(event)) {
         QWidget::keyPressEvent(event);
         return;

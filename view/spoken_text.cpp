@@ -54,6 +54,15 @@ Phrase arrowName(TurnCommand command)
     return {Patterns[static_cast<size_t>(line.direction)], {number(line.index)}};
 }
 
+Phrase nextMoveName(TurnCommand command)
+{
+    const TurnLine line = lineOf(command);
+    static constexpr std::array<std::string_view, 4> Patterns = {
+        TESSARO_TRANSLATE_NOOP("Spoken", "row %1 up"), TESSARO_TRANSLATE_NOOP("Spoken", "row %1 down"),
+        TESSARO_TRANSLATE_NOOP("Spoken", "column %1 left"), TESSARO_TRANSLATE_NOOP("Spoken", "column %1 right")};
+    return {Patterns[static_cast<size_t>(line.direction)], {number(line.index)}};
+}
+
 Phrase cubeName(CubePlace place)
 {
     return {TESSARO_TRANSLATE_NOOP("Spoken", "Cube in row %1, column %2"), {number(place.row), number(place.column)}};
@@ -89,6 +98,64 @@ Phrase cubeDescription(const Board& board, CubePlace place)
     if (right)
         return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1, right %2"), {color(c.front), color(c.right)}};
     return {TESSARO_TRANSLATE_NOOP("Spoken", "front %1"), {color(c.front)}};
+}
+
+Phrase lineDescription(const Board& board, TurnCommand command)
+{
+    const TurnLine line = lineOf(command);
+    std::vector<PhraseValue> values;
+    for (const CubePlace& place : line.cubes) {
+        if (!isPose(board.at(place)))
+            return {};
+        values.push_back(color(colorsOf(board.at(place)).front));
+    }
+    // The view shows the tops of row 1 and the right faces of column 3.
+    const auto add = [&](int row, int column, FaceColor FaceColors::*face) {
+        values.push_back(color(colorsOf(board.at({row, column})).*face));
+    };
+    if (line.isRow) {
+        if (line.index == 1)
+            for (int column = 1; column <= 3; ++column)
+                add(1, column, &FaceColors::top);
+        add(line.index, 3, &FaceColors::right);
+        //: What a turned row now shows; %1 to %7 are colour words.
+        return {line.index == 1 ? TESSARO_TRANSLATE_NOOP("Spoken", "Front %1, %2, %3; top %4, %5, %6; right %7.")
+                                : TESSARO_TRANSLATE_NOOP("Spoken", "Front %1, %2, %3; right %4."),
+                values};
+    }
+    add(1, line.index, &FaceColors::top);
+    if (line.index != 3)
+        return {TESSARO_TRANSLATE_NOOP("Spoken", "Front %1, %2, %3; top %4."), values};
+    for (int row = 1; row <= 3; ++row)
+        add(row, 3, &FaceColors::right);
+    //: What a turned column now shows; %1 to %7 are colour words.
+    return {TESSARO_TRANSLATE_NOOP("Spoken", "Front %1, %2, %3; top %4; right %5, %6, %7."), values};
+}
+
+std::vector<Phrase> blockDescription(const Board& board)
+{
+    for (const CubePlace& place : Board::Places)
+        if (!isPose(board.at(place)))
+            return {};
+    const auto faces = [&](std::initializer_list<CubePlace> places, FaceColor FaceColors::*face) {
+        std::vector<PhraseValue> values;
+        for (const CubePlace& place : places)
+            values.push_back(color(colorsOf(board.at(place)).*face));
+        return values;
+    };
+    return {
+        //: The whole block for a screen reader; %1 to %9 are colour words, row by row.
+        {TESSARO_TRANSLATE_NOOP("Spoken", "Fronts: row 1 %1, %2, %3; row 2 %4, %5, %6; row 3 %7, %8, %9."),
+         faces({{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}, &FaceColors::front)},
+        {TESSARO_TRANSLATE_NOOP("Spoken", "Tops: %1, %2, %3."), faces({{1, 1}, {1, 2}, {1, 3}}, &FaceColors::top)},
+        {TESSARO_TRANSLATE_NOOP("Spoken", "Right sides: %1, %2, %3."),
+         faces({{1, 3}, {2, 3}, {3, 3}}, &FaceColors::right)},
+    };
+}
+
+Phrase cubeFaces(const Board& board, CubePlace place)
+{
+    return inspectorDescription(InspectorBox::demo21, board.at(place));
 }
 
 Phrase inspectorName(InspectorBox box)

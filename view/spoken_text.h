@@ -43,6 +43,9 @@ std::string spoken(const Phrase& phrase, std::string_view pattern,
 // "Row 1 up", "Column 3 right".
 Phrase arrowName(TurnCommand command);
 
+// "row 1 up", "column 3 right": a move as the middle of a sentence, as in a hint.
+Phrase nextMoveName(TurnCommand command);
+
 // "Cube in row 2, column 3".
 Phrase cubeName(CubePlace place);
 // A front face is named as its cube; the strips above and beside the block by their side.
@@ -51,6 +54,16 @@ Phrase blockBoxName(BlockBox box);
 // row 1, the right in column 3, as in "front magenta, top yellow, right light cyan". An empty
 // phrase while the cube has no pose.
 Phrase cubeDescription(const Board& board, CubePlace place);
+
+// What a turned line shows now, as one sentence: its fronts (a row left to right, a column top
+// to bottom), then the tops and right faces of it that the view shows, as in "Front magenta,
+// blue, magenta; top yellow, yellow, red; right light cyan." An empty phrase before any game.
+Phrase lineDescription(const Board& board, TurnCommand command);
+// Everything the view shows of the block, as three sentences: the nine fronts row by row, the
+// tops of row 1 and the right faces of column 3. None before any game.
+std::vector<Phrase> blockDescription(const Board& board);
+// All six faces of the cube in this place, as the inspector shows them.
+Phrase cubeFaces(const Board& board, CubePlace place);
 
 // The inspector's boxes: the drawn cube and its parts, and the arrows at its hidden faces.
 Phrase inspectorName(InspectorBox box);
