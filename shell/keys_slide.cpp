@@ -111,12 +111,33 @@ const QList<KeysBuild>& keysBuilds()
                                      "Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
                                      "Z X C turn them right. In practice, H shows the next move of a shortest "
                                      "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
-                                     "Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape "
-                                     "closes.")},
+                                     "Ctrl+S Start, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); "
+                                     "in the small windows Return is OK and Escape closes.")},
         {QCoreApplication::translate("KeysSlide", "Marks on the faces"),
-         QCoreApplication::translate("KeysSlide", "M shows or hides a mark on every face, one shape for each colour.")},
+         QCoreApplication::translate("KeysSlide", "M shows or hides a mark on every face, one shape for each colour."),
+         true},
+        //: For a player who cannot see the block: what the keys say through a screen reader.
+        {QCoreApplication::translate("KeysSlide", "Play by ear"),
+         //: "The block" is the keyboard focus over the nine cubes; Start is the button's caption.
+         QCoreApplication::translate("KeysSlide",
+                                     "Tab and Shift+Tab go between the block and the buttons; Space or Return "
+                                     "presses a button. On the block, Return or Space starts a game while Start "
+                                     "shows; the arrow keys move a cursor from cube to cube, and I or Return shows "
+                                     "the six faces of its cube. B says the whole block, T the time. A screen reader "
+                                     "such as Orca speaks all this, every turn and hint, and the marks and the sound "
+                                     "going on and off.")},
     };
     return builds;
+}
+
+int firstBuildOnSlide(int shownBuilds)
+{
+    const QList<KeysBuild>& builds = keysBuilds();
+    int first = 0;
+    for (int i = 1; i < qMin(shownBuilds, int(builds.size())); ++i)
+        if (builds[i].clearsSlide)
+            first = i;
+    return first;
 }
 
 KeysSlideText paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal lastBuildOpacity)
@@ -138,7 +159,7 @@ KeysSlideText paintKeysSlide(QPainter& p, QSize size, int shownBuilds, qreal las
     const double right = 0.91 * size.width();
     double top = 0.05 * size.height();
     text.room = QRectF(QPointF(left, top), QPointF(right, text.clickBox.top()));
-    for (int i = 0; i < count; ++i) {
+    for (int i = firstBuildOnSlide(count); i < count; ++i) {
         p.setOpacity(i == count - 1 ? qBound(0.0, lastBuildOpacity, 1.0) : 1.0);
         const QRectF used = paintBuild(p, builds[i], i + 1, top, unit, left, right);
         text.builds = text.builds.united(used);
@@ -177,7 +198,7 @@ void KeysShow::showBuilds(int count)
     m_shownBuilds = count;
     // A screen reader reads the slide as its texts.
     QStringList shown;
-    for (int i = 0; i < count; ++i)
+    for (int i = firstBuildOnSlide(count); i < count; ++i)
         shown << keysBuilds()[i].heading + QStringLiteral(". ") + keysBuilds()[i].text;
     describe(this, shown.join(QLatin1Char('\n')));
     update();
@@ -208,7 +229,7 @@ void KeysShow::advance()
         showBuilds(m_shownBuilds + 1);
         return;
     }
-    // The slide stays as it is, every key on it, until the show is played again.
+    // The last slide stays as it is until the show is played again.
     m_playing = false;
     emit showEnded();
 }

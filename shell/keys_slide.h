@@ -15,10 +15,15 @@ class QVariantAnimation;
 struct KeysBuild {
     QString heading;
     QString text;
+    // Shown on a cleared slide: more keys than one slide holds go on in the same show.
+    bool clearsSlide = false;
 };
 
 // The builds in the order the show reveals them; the slide stacks them top down.
 const QList<KeysBuild>& keysBuilds();
+
+// The first of the builds on the slide once `shownBuilds` have been revealed.
+int firstBuildOnSlide(int shownBuilds);
 
 // The slide's own size: 5 by 3.75 inches at 96 dots per inch.
 constexpr QSize KeysSlideSize(480, 360);
@@ -32,8 +37,8 @@ struct KeysSlideText {
     QRectF clickWord; // its ink
 };
 
-// The Keys slide with its first `shownBuilds` builds; the last of them drawn at
-// `lastBuildOpacity` while it fades in.
+// The Keys slide once its first `shownBuilds` builds have been revealed: those since the last
+// that cleared it, the last of them drawn at `lastBuildOpacity` while it fades in.
 KeysSlideText paintKeysSlide(QPainter& painter, QSize size, int shownBuilds, qreal lastBuildOpacity = 1.0);
 QImage drawKeysSlide(QSize size, int shownBuilds);
 

@@ -262,9 +262,16 @@ private slots:
         QCOMPARE(descriptionOf(w.keyyshow), QString());
         w.keyyshow->advance();
         QCOMPARE(descriptionOf(w.keyyshow), keysBuilds()[0].heading + ". " + keysBuilds()[0].text);
+        w.keyyshow->advance();
+        w.keyyshow->advance();
+        QVERIFY(descriptionOf(w.keyyshow).startsWith(keysBuilds()[0].heading));
+        QVERIFY(descriptionOf(w.keyyshow).contains("Ctrl+Q Quit"));
+        // The next build clears the slide: what it cleared is no longer read.
         while (w.keyyshow->shownBuilds() < keysBuilds().size())
             w.keyyshow->advance();
-        QVERIFY(descriptionOf(w.keyyshow).contains("Ctrl+Q Quit"));
+        QVERIFY(descriptionOf(w.keyyshow).contains("Orca"));
+        QVERIFY(!descriptionOf(w.keyyshow).contains("Ctrl+Q Quit"));
+        QVERIFY(!descriptionOf(w.keyyshow).contains(keysBuilds()[0].heading));
     }
 };
 

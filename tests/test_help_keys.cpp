@@ -4,7 +4,9 @@
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+#include <QtMath>
 
 namespace {
 
@@ -20,6 +22,14 @@ int inkedPixels(const QImage& slide, int top, int bottom, int left = 0)
         for (int x = left; x < slide.width(); ++x)
             n += slide.pixel(x, y) != Page;
     return n;
+}
+
+// Where the texts land on the slide once `shown` builds have been revealed.
+KeysSlideText slideText(int shown)
+{
+    QImage slide(KeysSlideSize, QImage::Format_RGB32);
+    QPainter p(&slide);
+    return paintKeysSlide(p, KeysSlideSize, shown);
 }
 
 void clickSlide(KeysWindow& window)
@@ -97,12 +107,20 @@ void TestHelpKeys::slidePicture()
 void TestHelpKeys::buildsStayClearOfTheClickBox()
 {
     // Every build fits above the box and inside the part of the slide the window shows
-    // (the slide sits 8 pixels in, in a client area 482 pixels wide).
+    // (the slide sits 8 pixels in, in a client area 482 pixels wide). A build adds to the slide,
+    // or clears it and stands where the first build stood, with nothing below it.
+    const QRectF firstBuild = slideText(1).builds;
     int previous = 0;
     for (int shown = 1; shown <= keysBuilds().size(); ++shown) {
         const QImage slide = drawKeysSlide(KeysSlideSize, shown);
         const int inked = inkedPixels(slide, 0, 320);
-        QVERIFY2(inked > previous, "each build adds to the slide");
+        if (keysBuilds()[shown - 1].clearsSlide) {
+            const QRectF build = slideText(shown).builds;
+            QCOMPARE(build.topLeft(), firstBuild.topLeft());
+            QCOMPARE(inkedPixels(slide, qCeil(build.bottom()) + 1, 320), 0);
+        } else {
+            QVERIFY2(inked > previous, "each build adds to the slide");
+        }
         previous = inked;
         QCOMPARE(inkedPixels(slide, 310, 323), 0);
         QCOMPARE(inkedPixels(slide, 0, 320, 482 - 8 - 4), 0);

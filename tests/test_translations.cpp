@@ -282,6 +282,7 @@ void TestTranslations::texts_data()
     row("first build", keysBuilds().value(0).heading, {"Turn the whole block", "Den ganzen Block drehen", "Tourner tout le bloc"});
     row("keyboard build", keysBuilds().value(2).heading, {"Play from the keyboard", "Mit der Tastatur spielen", "Jouer au clavier"});
     row("marks build", keysBuilds().value(3).heading, {"Marks on the faces", "Symbole auf den Seiten", "Symboles sur les faces"});
+    row("by-ear build", keysBuilds().value(4).heading, {"Play by ear", "Nach Gehör spielen", "Jouer à l\u2019oreille"});
 }
 
 void TestTranslations::texts()
@@ -395,15 +396,19 @@ void TestTranslations::slidesFit()
     QVERIFY2(room.contains(paragraph), qPrintable(QStringLiteral("the paragraph spans %1 to %2 across, to %3 down")
                                                        .arg(paragraph.left()).arg(paragraph.right()).arg(paragraph.bottom())));
 
-    // The Keys slide: every build in its column above the click box, the click box's word inside it.
-    QImage keys(KeysSlideSize, QImage::Format_RGB32);
-    QPainter p(&keys);
-    const KeysSlideText text = paintKeysSlide(p, KeysSlideSize, int(keysBuilds().size()));
-    QVERIFY2(text.room.contains(text.builds),
-             qPrintable(QStringLiteral("builds take %1,%2 to %3,%4; room %5,%6 to %7,%8")
-                            .arg(text.builds.left()).arg(text.builds.top()).arg(text.builds.right()).arg(text.builds.bottom())
-                            .arg(text.room.left()).arg(text.room.top()).arg(text.room.right()).arg(text.room.bottom())));
-    QVERIFY(text.clickBox.contains(text.clickWord));
+    // The Keys slide, as each build leaves it: the builds on it in their column above the click
+    // box, the click box's word inside it.
+    for (int shown = 1; shown <= keysBuilds().size(); ++shown) {
+        QImage keys(KeysSlideSize, QImage::Format_RGB32);
+        QPainter p(&keys);
+        const KeysSlideText text = paintKeysSlide(p, KeysSlideSize, shown);
+        QVERIFY2(text.room.contains(text.builds),
+                 qPrintable(QStringLiteral("with %9 builds shown they take %1,%2 to %3,%4; room %5,%6 to %7,%8")
+                                .arg(text.builds.left()).arg(text.builds.top()).arg(text.builds.right()).arg(text.builds.bottom())
+                                .arg(text.room.left()).arg(text.room.top()).arg(text.room.right()).arg(text.room.bottom())
+                                .arg(shown)));
+        QVERIFY(text.clickBox.contains(text.clickWord));
+    }
 }
 
 void TestTranslations::readMeLinesFit()

@@ -121,9 +121,9 @@
         <translation>Mit der Tastatur spielen</translation>
     </message>
     <message>
-        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape closes.</source>
+        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>Q W E drehen die Reihen 1–3 nach oben, A S D nach unten; 1 2 3 drehen die Spalten 1–3 nach links, Z X C nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, und Umschalt+H spielt sie ganz durch. Strg+N Neue Partie, Strg+P Üben, Strg+Q Beenden, F1 Lies mich; in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
+        <translation>Q W E drehen die Reihen 1–3 nach oben, A S D nach unten; 1 2 3 drehen die Spalten 1–3 nach links, Z X C nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, und Umschalt+H spielt sie ganz durch. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, Strg+M Ton aus, Strg+Q Beenden, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -132,6 +132,16 @@
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
         <translation>M zeigt oder verbirgt die Symbole: eine Form für jede Farbe.</translation>
+    </message>
+    <message>
+        <source>Play by ear</source>
+        <extracomment>For a player who cannot see the block: what the keys say through a screen reader.</extracomment>
+        <translation>Nach Gehör spielen</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go between the block and the buttons; Space or Return presses a button. On the block, Return or Space starts a game while Start shows; the arrow keys move a cursor from cube to cube, and I or Return shows the six faces of its cube. B says the whole block, T the time. A screen reader such as Orca speaks all this, every turn and hint, and the marks and the sound going on and off.</source>
+        <extracomment>&quot;The block&quot; is the keyboard focus over the nine cubes; Start is the button&apos;s caption.</extracomment>
+        <translation>Tab und Umschalt+Tab wechseln zwischen dem Block und den Knöpfen; Leertaste oder Eingabe drückt einen Knopf. Auf dem Block startet Eingabe oder Leertaste das Spiel, solange Start zu sehen ist; die Pfeiltasten führen einen Cursor von Würfel zu Würfel, und I oder Eingabe zeigt die sechs Seiten seines Würfels. B sagt den ganzen Block an, T die Zeit. Ein Bildschirmleser wie Orca spricht all das, jeden Zug, jeden Tipp und das Ein- und Ausschalten von Symbolen und Ton.</translation>
     </message>
 </context>
 <context>

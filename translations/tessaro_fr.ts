@@ -121,9 +121,9 @@
         <translation>Jouer au clavier</translation>
     </message>
     <message>
-        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+Q Quit, F1 Read me; in the small windows Return is OK and Escape closes.</source>
+        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+Q Quitter, F1 Lisez-moi&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte et Maj+H la joue jusqu’au bout. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, Ctrl+M Sourdine, Ctrl+Q Quitter, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -132,6 +132,16 @@
     <message>
         <source>M shows or hides a mark on every face, one shape for each colour.</source>
         <translation>M affiche ou masque les symboles&#xa0;: une forme par couleur.</translation>
+    </message>
+    <message>
+        <source>Play by ear</source>
+        <extracomment>For a player who cannot see the block: what the keys say through a screen reader.</extracomment>
+        <translation>Jouer à l’oreille</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go between the block and the buttons; Space or Return presses a button. On the block, Return or Space starts a game while Start shows; the arrow keys move a cursor from cube to cube, and I or Return shows the six faces of its cube. B says the whole block, T the time. A screen reader such as Orca speaks all this, every turn and hint, and the marks and the sound going on and off.</source>
+        <extracomment>&quot;The block&quot; is the keyboard focus over the nine cubes; Start is the button&apos;s caption.</extracomment>
+        <translation>Tab et Maj+Tab passent du bloc aux boutons et retour&#xa0;; Espace ou Entrée appuie sur un bouton. Sur le bloc, Entrée ou Espace lance la partie tant que Lancer est affiché&#xa0;; les flèches déplacent un curseur de cube en cube, et I ou Entrée montre les six faces de son cube. B annonce tout le bloc, T le temps. Un lecteur d’écran comme Orca dit tout cela, chaque coup, chaque indice, et l’activation ou l’arrêt des symboles et du son.</translation>
     </message>
 </context>
 <context>
