@@ -1,5 +1,6 @@
 #include "scores/best_times_windows.h"
 
+#include "controls/accessibility.h"
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
@@ -13,6 +14,7 @@
 #include "view/game_button.h"
 #include "view/stored_picture.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -44,6 +46,151 @@ QFont buttonFont()
 QString shown(std::string_view stored)
 {
     return QString::fromStdU16String(windows1252ToUtf16(stored));
+}
+
+// A box of the Best Times window: one half of a place, its name or its time.
+class PlaceBox : public TextBox {
+    Q_OBJECT
+public:
+    using TextBox::TextBox;
+
+    // Whether the place holds no time yet: it shows the placeholder's underscores or 999.
+    bool emptyPlace = false;
+};
+
+// A place box as a screen reader reads it: what the box shows, except that an empty place reads
+// as "empty" instead of a row of underscores and 999 seconds. The box itself shows what it
+// always showed.
+class PlaceReading : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PlaceReading(PlaceBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = box()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? read() : QAccessibleWidget::text(t);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset > endOffset ? QString() : read().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(read().size()); }
+
+    // Offsets are the box's own while it reads as it shows; "empty" is one piece, selected
+    // when anything of the box is.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box()->hasSelectedText())
+            return;
+        if (box()->emptyPlace) {
+            *endOffset = characterCount();
+            return;
+        }
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        if (startOffset == endOffset)
+            box()->deselect();
+        else if (box()->emptyPlace)
+            box()->selectAll();
+        else
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override
+    {
+        return box()->emptyPlace ? 0 : box()->cursorPosition();
+    }
+    void setCursorPosition(int position) override
+    {
+        if (!box()->emptyPlace)
+            box()->setCursorPosition(position);
+    }
+
+    // The box's text always fits it, unscrolled, after its margins.
+    QRect characterRect(int offset) const override
+    {
+        const QRect whole(box()->mapToGlobal(QPoint(0, 0)), box()->size());
+        if (box()->emptyPlace || offset < 0 || offset >= characterCount())
+            return whole;
+        const QFontMetrics metrics = box()->fontMetrics();
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int left = cursor.left() - metrics.horizontalAdvance(read().left(box()->cursorPosition()));
+        return QRect(whole.left() + left + metrics.horizontalAdvance(read().left(offset)), whole.top(),
+                     metrics.horizontalAdvance(read().at(offset)), whole.height());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = box()->mapFromGlobal(point);
+        if (!box()->rect().contains(local))
+            return -1;
+        return box()->emptyPlace ? 0 : box()->cursorPositionAt(local);
+    }
+    void scrollToSubstring(int, int) override {}
+
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    PlaceBox* box() const { return static_cast<PlaceBox*>(widget()); }
+
+    QString read() const
+    {
+        //: What a screen reader says for a name or time of the best times where no time is kept yet.
+        return box()->emptyPlace ? QCoreApplication::translate("BestTimesWindow", "empty") : box()->text();
+    }
+};
+
+// Shown, it tells a screen reader its name, wherever the focus is. Orca 43 speaks a
+// notification that appears; it cannot speak a changed description or name from Qt 6.4,
+// whose events carry the object instead of the new text.
+class SpokenReason : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+AccessibleKind reasonReading(const QWidget*) { return {QAccessible::Notification}; }
+
+QAccessibleInterface* placeReading(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PlaceBox"))
+        return new PlaceReading(static_cast<PlaceBox*>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -135,15 +282,21 @@ void NameEntryWindow::sayNotSaved(const QString& why)
 {
     notsaved->setText(why);
     notsaved->setVisible(!why.isEmpty());
-    // Orca speaks a change of the description of the control that has the focus, and of no
-    // other. The last one told is emptied first, so the same reason again is spoken again.
-    if (m_toldNotSaved)
-        m_toldNotSaved->setAccessibleDescription({});
-    m_toldNotSaved = nullptr;
-    if (why.isEmpty())
-        return;
-    m_toldNotSaved = focusWidget() ? focusWidget() : bestrecord;
-    m_toldNotSaved->setAccessibleDescription(why);
+    if (!m_notSavedNotice) {
+        if (why.isEmpty())
+            return;
+        // A screen reader never meets it with nothing to say.
+        static const bool readable = (readAs("SpokenReason", reasonReading), true);
+        Q_UNUSED(readable);
+        m_notSavedNotice = new SpokenReason(this);
+        m_notSavedNotice->setObjectName(QStringLiteral("notsavedspoken"));
+        m_notSavedNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_notSavedNotice->setGeometry(0, 0, 1, 1);
+    }
+    // Hidden first, so that the same reason again is spoken again.
+    m_notSavedNotice->hide();
+    m_notSavedNotice->setAccessibleName(why);
+    m_notSavedNotice->setVisible(!why.isEmpty());
 }
 
 void NameEntryWindow::closeEvent(QCloseEvent* event)
@@ -173,15 +326,17 @@ BestTimesWindow::BestTimesWindow()
     const QColor menu = system_colors::menu();
     paintBackground(this, menu);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    static const bool readable = (QAccessible::installFactory(placeReading), true);
+    Q_UNUSED(readable);
 
     Frame1 = new QGroupBox(tr("Fastest Players"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     place(Frame1, {120, 220, 4535, 3735});
     for (int k = 1; k <= 10; ++k) {
         const int top = 400 + 331 * (k - 1);
-        TextBox* name = new TextBox(QStringLiteral("Text%1").arg(k), Frame1);
+        auto* name = new PlaceBox(QStringLiteral("Text%1").arg(k), Frame1);
         place(name, {150, top, 2500, 330});
-        TextBox* time = new TextBox(QStringLiteral("Text%1").arg(10 + k), Frame1);
+        auto* time = new PlaceBox(QStringLiteral("Text%1").arg(10 + k), Frame1);
         place(time, {2800, top, 1500, 330});
         for (TextBox* box : {name, time}) {
             box->setReadOnly(true);
@@ -218,6 +373,9 @@ void BestTimesWindow::load()
 {
     const BestTimesTable table = ReadBestTimes();
     for (int k = 0; k < BestTimeCount; ++k) {
+        const bool empty = table[k] == PlaceholderText;
+        static_cast<PlaceBox*>(Text[k])->emptyPlace = empty;
+        static_cast<PlaceBox*>(Text[10 + k])->emptyPlace = empty;
         Text[k]->setText(shown(recordName(table[k])));
         // Only the window speaks the player's language; the file keeps the time as it was stored.
         Text[10 + k]->setText(tr("%1 Seconds").arg(shown(recordTimeText(table[k]))));
@@ -448,3 +606,5 @@ void BestTimesWindows::closeBestTimes()
     if (m_bestTimes)
         m_bestTimes->close();
 }
+
+#include "best_times_windows.moc"

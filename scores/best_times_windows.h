@@ -32,7 +32,8 @@ public:
     std::int16_t qualifyingSeconds = 0;
 
     void okrecordClick();
-    // Shows why the time could not be saved, and tells a screen reader; empty: nothing to say.
+    // Shows why the time could not be saved, and has a screen reader speak it; empty: nothing
+    // to say.
     void sayNotSaved(const QString& why);
 
 signals:
@@ -49,8 +50,9 @@ private:
 
     BestTimesWindows& m_windows;
     PatientSave m_save;
-    // The control whose accessible description tells the reason shown in `notsaved`.
-    QPointer<QWidget> m_toldNotSaved;
+    // Draws nothing; shown anew with each reason in `notsaved`, it has a screen reader speak it.
+    // Made with the first reason.
+    QWidget* m_notSavedNotice = nullptr;
 };
 
 // The Best Times window: the ten records as two columns, read from the file when it loads.

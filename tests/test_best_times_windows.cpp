@@ -11,6 +11,7 @@
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -78,6 +79,17 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// How often a widget has appeared (been shown after being hidden).
+struct AppearanceCount : QObject {
+    explicit AppearanceCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+    int count = 0;
 };
 
 NameEntryWindow* nameEntry()
@@ -196,6 +208,52 @@ private slots:
         QCOMPARE(w->okscores->geometry(), QRect(168, 280, 97, 25));
         QCOMPARE(w->okscores->text(), QString("OK"));
         QVERIFY(w->okscores->font().bold());
+    }
+
+    // A screen reader reads an empty place as "empty", not as the underscores and 999 seconds the
+    // window shows; a place with a time reads as it shows, even a name of underscores.
+    void aScreenReaderReadsAnEmptyPlaceAsEmpty()
+    {
+        InFreshFolder folder;
+        QCOMPARE(InsertBestTime("Ann", 50).result, BestTimesWrite::written);
+        QCOMPARE(InsertBestTime(Underscores.toStdString(), 60).result, BestTimesWrite::written);
+        GameWindow g;
+        g.window.load();
+        g.button("bestt")->click();
+        BestTimesWindow* w = bestTimes();
+        QStringList shown = placeholderRows();
+        shown[0] = "Ann                 | 50 Seconds";
+        shown[1] = Underscores + "| 60 Seconds";
+        QCOMPARE(rows(w), shown);
+
+        auto read = [](TextBox* box) {
+            QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(box);
+            QAccessibleTextInterface* text = reading->textInterface();
+            QString said = reading->text(QAccessible::Name) + ": " + reading->text(QAccessible::Value);
+            if (!text || text->text(0, text->characterCount()) != reading->text(QAccessible::Value))
+                said += " (its text differs)";
+            if (reading->role() != QAccessible::EditableText || !reading->state().readOnly)
+                said += " (not read-only text)";
+            return said;
+        };
+        QStringList expected{"Place 1, name: Ann                 ", "Place 1, time:  50 Seconds",
+                             "Place 2, name: " + Underscores, "Place 2, time:  60 Seconds"};
+        for (int place = 3; place <= 10; ++place)
+            expected << QString("Place %1, name: empty").arg(place) << QString("Place %1, time: empty").arg(place);
+        QStringList said;
+        for (int k = 0; k < 10; ++k)
+            said << read(w->Text[k]) << read(w->Text[10 + k]);
+        QCOMPARE(said, expected);
+
+        // Selected whole, as a box is when Tab comes to it, an empty place is "empty" selected.
+        for (TextBox* box : {w->Text[0], w->Text[19]}) {
+            box->selectAll();
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(text->text(start, end), box == w->Text[0] ? QString("Ann                 ") : QString("empty"));
+        }
     }
 
     void okStoresTheNameAndShowsTheTableAfresh()
@@ -461,10 +519,10 @@ private slots:
         QCOMPARE(rows(bestTimes()), expected);
     }
 
-    // The reason a save failed is told to a screen reader too, as the description of the
-    // control with the focus (Orca speaks a change of it), after every failure; it is taken
-    // back once the time is saved or the window is closed.
-    void aFailedSaveIsToldToTheFocusedControl()
+    // The reason a save failed is spoken too: a screen reader speaks a notification as it
+    // appears, so it appears anew with every failure, the same reason again included, and is
+    // gone once the time is saved or the window is closed.
+    void aFailedSaveIsSpokenEachTime()
     {
         InFreshFolder folder;
         GameWindow g;
@@ -473,30 +531,35 @@ private slots:
         folder.play([&] { solveIn(g, 40); });
         typeName("Bob");
         QPointer<NameEntryWindow> entry = nameEntry();
-        QCOMPARE(entry->focusWidget(), entry->bestrecord);
-        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
         const QString said = "Your time could not be saved: the best-times file is read-only.";
-        for (int press = 1; press <= 2; ++press) {
-            stderrOf([&] { pressOk(); });
-            QCOMPARE(entry->notsaved->text(), said);
-            QCOMPARE(entry->bestrecord->accessibleDescription(), said);
-            QCOMPARE(entry->okrecord->accessibleDescription(), QString());
-        }
+        stderrOf([&] { pressOk(); });
+        QWidget* spoken = entry->findChild<QWidget*>("notsavedspoken");
+        QVERIFY(spoken && spoken->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->text(QAccessible::Name), said);
+        AppearanceCount appearances(spoken);
+        stderrOf([&] { pressOk(); });
+        QCOMPARE(entry->notsaved->text(), said);
+        QVERIFY(spoken->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->text(QAccessible::Name), said);
+        QCOMPARE(appearances.count, 1);
 
         QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner | QFile::WriteOwner));
         pressOk();
         QVERIFY(!isShown(entry));
-        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        QVERIFY(!spoken->isVisibleTo(entry));
         QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 40 Seconds"));
 
         QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner));
         folder.play([&] { solveIn(g, 30); });
         QCOMPARE(nameEntry(), entry.data());
-        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        QVERIFY(!spoken->isVisible());
         stderrOf([&] { pressOk(); });
-        QCOMPARE(entry->bestrecord->accessibleDescription(), said);
+        QVERIFY(spoken->isVisible());
+        QCOMPARE(appearances.count, 2);
         QVERIFY(entry->close());
-        QCOMPARE(entry->bestrecord->accessibleDescription(), QString());
+        QVERIFY(!spoken->isVisibleTo(entry));
     }
 
     // OK while another game is saving: the window goes on while the save waits for it, a second
@@ -550,7 +613,7 @@ private slots:
         }
         const QString busy = "Your time could not be saved: another game is saving. Press OK again.";
         QCOMPARE(entry->notsaved->text(), busy);
-        QCOMPARE(entry->bestrecord->accessibleDescription(), busy);
+        QCOMPARE(entry->findChild<QWidget*>("notsavedspoken")->accessibleName(), busy);
         QCOMPARE(errors.count('\n'), 1);
         QVERIFY2(errors.endsWith(": another game held it too long\n"), qPrintable(errors));
         QCOMPARE(folder.bytes(), before);
