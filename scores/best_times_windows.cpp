@@ -4,6 +4,7 @@
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
+#include "controls/spoken_notice.h"
 #include "controls/switching.h"
 #include "controls/system_colors.h"
 #include "controls/text_box.h"
@@ -176,16 +177,6 @@ private:
     }
 };
 
-// Shown, it tells a screen reader its name, wherever the focus is. Orca 43 speaks a
-// notification that appears; it cannot speak a changed description or name from Qt 6.4,
-// whose events carry the object instead of the new text.
-class SpokenReason : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-AccessibleKind reasonReading(const QWidget*) { return {QAccessible::Notification}; }
-
 QAccessibleInterface* placeReading(const QString& className, QObject* object)
 {
     if (className == QLatin1String("PlaceBox"))
@@ -286,17 +277,10 @@ void NameEntryWindow::sayNotSaved(const QString& why)
         if (why.isEmpty())
             return;
         // A screen reader never meets it with nothing to say.
-        static const bool readable = (readAs("SpokenReason", reasonReading), true);
-        Q_UNUSED(readable);
-        m_notSavedNotice = new SpokenReason(this);
+        m_notSavedNotice = new SpokenNotice(this);
         m_notSavedNotice->setObjectName(QStringLiteral("notsavedspoken"));
-        m_notSavedNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_notSavedNotice->setGeometry(0, 0, 1, 1);
     }
-    // Hidden first, so that the same reason again is spoken again.
-    m_notSavedNotice->hide();
-    m_notSavedNotice->setAccessibleName(why);
-    m_notSavedNotice->setVisible(!why.isEmpty());
+    m_notSavedNotice->say(why);
 }
 
 void NameEntryWindow::closeEvent(QCloseEvent* event)

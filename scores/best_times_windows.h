@@ -14,6 +14,7 @@ class CommandButton;
 class TextBox;
 class QGroupBox;
 class QLabel;
+class SpokenNotice;
 
 // The name-entry window: opens when a solved game beats the tenth best time.
 class NameEntryWindow : public QWidget {
@@ -52,7 +53,7 @@ private:
     PatientSave m_save;
     // Draws nothing; shown anew with each reason in `notsaved`, it has a screen reader speak it.
     // Made with the first reason.
-    QWidget* m_notSavedNotice = nullptr;
+    SpokenNotice* m_notSavedNotice = nullptr;
 };
 
 // The Best Times window: the ten records as two columns, read from the file when it loads.

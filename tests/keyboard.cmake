@@ -1,2 +1,3 @@
 tessaro_add_test(test_keyboard_and_hints SOURCES test_keyboard_and_hints.cpp window_fixture.h UI)
 tessaro_add_test(test_desktop_and_dialog_keys SOURCES test_desktop_and_dialog_keys.cpp window_fixture.h UI)
+tessaro_add_test(test_play_by_ear SOURCES test_play_by_ear.cpp window_fixture.h UI)

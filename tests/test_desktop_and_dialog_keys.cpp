@@ -194,10 +194,20 @@ private slots:
             clickIfShown(g.button("help"));
             clickIfShown(g.button("readme"));
         }, true);
-        row("F1 with the read-me text open", Scene::ReadMeOpen, key(Qt::Key_F1), [](GameWindow& g) {
-            clickIfShown(g.button("help"));
-            clickIfShown(g.button("readme"));
-        }, false);
+        // Open, the text closes with the key that opened it, or with Escape.
+        row("F1 with the read-me text open", Scene::ReadMeOpen, key(Qt::Key_F1),
+            [](GameWindow& g) { clickIfShown(g.button("closeread")); }, true);
+        row("Escape with the read-me text open", Scene::ReadMeOpen, key(Qt::Key_Escape),
+            [](GameWindow& g) { clickIfShown(g.button("closeread")); }, true);
+        row("Escape with no read-me text", Scene::HelpOpen, key(Qt::Key_Escape),
+            [](GameWindow& g) { clickIfShown(g.button("closeread")); }, false);
+        row("Ctrl+S Start", Scene::NewGame, key(Qt::Key_S, Qt::ControlModifier),
+            [](GameWindow& g) { clickIfShown(g.button("Start")); }, true);
+        // S is also row 2's key; with Ctrl and no Start shown it does nothing.
+        row("Ctrl+S in practice", Scene::Practice, key(Qt::Key_S, Qt::ControlModifier),
+            [](GameWindow& g) { clickIfShown(g.button("Start")); }, false);
+        row("Ctrl+M Mute", Scene::Idle, key(Qt::Key_M, Qt::ControlModifier),
+            [](GameWindow& g) { clickIfShown(g.button("mutebuton")); }, true);
         row("F1 with the Keys window open", Scene::KeysOpen, key(Qt::Key_F1), [](GameWindow& g) {
             clickIfShown(g.button("help"));
             clickIfShown(g.button("readme"));

@@ -112,6 +112,76 @@ private slots:
         }
     }
 
+    void startPoseLineAndBlock()
+    {
+        Board b;
+        QVERIFY(blockDescription(b).empty()); // no game yet
+        QVERIFY(spoken(lineDescription(b, TurnCommand::up1)).empty());
+        b.reset();
+        QCOMPARE(say(lineDescription(b, TurnCommand::up1)),
+                 QString("Front magenta, magenta, magenta; top yellow, yellow, yellow; right light cyan."));
+        QCOMPARE(say(lineDescription(b, TurnCommand::lft2)), QString("Front magenta, magenta, magenta; top yellow."));
+        QStringList block;
+        for (const Phrase& p : blockDescription(b))
+            block << say(p);
+        QCOMPARE(block.join(' '), QString("Fronts: row 1 magenta, magenta, magenta; row 2 magenta, magenta, magenta; "
+                                          "row 3 magenta, magenta, magenta. Tops: yellow, yellow, yellow. "
+                                          "Right sides: light cyan, light cyan, light cyan."));
+    }
+
+    // A turned line and the whole block say what the pictures show, in reading order: rows left
+    // to right, columns top to bottom; tops only of row 1, right faces only of column 3.
+    void lineAndBlockSayWhatThePicturesShow()
+    {
+        const BlockBox tops[3] = {BlockBox::xc11, BlockBox::xc12, BlockBox::xc13};
+        const BlockBox rights[3] = {BlockBox::xc24, BlockBox::xc34, BlockBox::xc44};
+        for (int seed = 0; seed < 24; ++seed) {
+            const Board b = mixedBoard(seed);
+            const auto front = [&](int row, int column) {
+                return word(blockPictureName(b, BlockBox((row - 1) * 3 + column - 1))[1]);
+            };
+            const auto top = [&](int column) {
+                const std::string name = blockPictureName(b, tops[column - 1]);
+                return word(name[name.size() - 5]);
+            };
+            const auto right = [&](int row) { return word(blockPictureName(b, rights[row - 1])[1]); };
+            for (TurnCommand c : AllTurnCommands) {
+                const TurnLine line = lineOf(c);
+                QStringList fronts, topsShown, rightsShown;
+                for (const CubePlace& p : line.cubes) {
+                    fronts << front(p.row, p.column);
+                    if (p.row == 1)
+                        topsShown << top(p.column);
+                    if (p.column == 3)
+                        rightsShown << right(p.row);
+                }
+                QString expected = "Front " + fronts.join(", ");
+                if (!topsShown.isEmpty())
+                    expected += "; top " + topsShown.join(", ");
+                if (!rightsShown.isEmpty())
+                    expected += "; right " + rightsShown.join(", ");
+                QCOMPARE(say(lineDescription(b, c)), expected + ".");
+            }
+            QStringList block;
+            for (const Phrase& p : blockDescription(b))
+                block << say(p);
+            QCOMPARE(block.join(' '),
+                     QString("Fronts: row 1 %1, %2, %3; row 2 %4, %5, %6; row 3 %7, %8, %9.")
+                             .arg(front(1, 1), front(1, 2), front(1, 3), front(2, 1), front(2, 2), front(2, 3),
+                                  front(3, 1), front(3, 2), front(3, 3))
+                         + QString(" Tops: %1, %2, %3.").arg(top(1), top(2), top(3))
+                         + QString(" Right sides: %1, %2, %3.").arg(right(1), right(2), right(3)));
+        }
+    }
+
+    void nextMoveNames()
+    {
+        QStringList names;
+        for (TurnCommand c : {TurnCommand::up1, TurnCommand::dn3, TurnCommand::lft2, TurnCommand::rt3})
+            names << say(nextMoveName(c));
+        QCOMPARE(names, QStringList({"row 1 up", "row 3 down", "column 2 left", "column 3 right"}));
+    }
+
     // The inspector says the colours its pictures show, for every pose; blank says nothing.
     void inspectorSaysWhatItsPicturesShow()
     {

@@ -78,6 +78,101 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>Die Bestzeiten wurden nicht zurückgesetzt: %1.</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a name or time of the best times where no time is kept yet.</extracomment>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>BlockCursor</name>
+    <message>
+        <source>Block</source>
+        <extracomment>The nine cubes as one control, for a screen reader.</extracomment>
+        <translation>Block</translation>
+    </message>
+</context>
+<context>
+    <name>GameSpeech</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>No game yet</source>
+        <extracomment>Asked for the block before the first New Game or Practice.</extracomment>
+        <translation>Noch kein Spiel</translation>
+    </message>
+    <message>
+        <source>New game. Return starts the shuffle.</source>
+        <translation>Neues Spiel. Eingabe startet das Mischen.</translation>
+    </message>
+    <message>
+        <source>Shuffling</source>
+        <translation>Es wird gemischt</translation>
+    </message>
+    <message>
+        <source>Shuffled. Clock running</source>
+        <translation>Gemischt. Die Uhr läuft</translation>
+    </message>
+    <message>
+        <source>Well done, %1, %2</source>
+        <extracomment>%1 is the time (&quot;42 seconds&quot;), %2 the player&apos;s moves (&quot;23 moves&quot;).</extracomment>
+        <translation>Gut gemacht, %1, %2</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>noch 1 Zug bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>noch %1 Züge bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <extracomment>%1 is the move (&quot;row 1 up&quot;), %2 how many remain (&quot;4 moves to solved&quot;).</extracomment>
+        <translation>Als Nächstes: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice has no clock</source>
+        <translation>Beim Üben läuft keine Uhr</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Marks on</source>
+        <translation>Symbole an</translation>
+    </message>
+    <message>
+        <source>Marks off</source>
+        <translation>Symbole aus</translation>
+    </message>
 </context>
 <context>
     <name>HelpCorner</name>
@@ -471,6 +566,53 @@ beiden folgenden Schaltflächen.</translation>
     <message>
         <source>top %1, right %2</source>
         <translation>oben %1, rechts %2</translation>
+    </message>
+    <message>
+        <source>row %1 up</source>
+        <translation>Reihe %1 nach oben</translation>
+    </message>
+    <message>
+        <source>row %1 down</source>
+        <translation>Reihe %1 nach unten</translation>
+    </message>
+    <message>
+        <source>column %1 left</source>
+        <translation>Spalte %1 nach links</translation>
+    </message>
+    <message>
+        <source>column %1 right</source>
+        <translation>Spalte %1 nach rechts</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4, %5, %6; right %7.</source>
+        <extracomment>What a turned row now shows; %1 to %7 are colour words.</extracomment>
+        <translation>Vorne %1, %2, %3; oben %4, %5, %6; rechts %7.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; right %4.</source>
+        <translation>Vorne %1, %2, %3; rechts %4.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4.</source>
+        <translation>Vorne %1, %2, %3; oben %4.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4; right %5, %6, %7.</source>
+        <extracomment>What a turned column now shows; %1 to %7 are colour words.</extracomment>
+        <translation>Vorne %1, %2, %3; oben %4; rechts %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Fronts: row 1 %1, %2, %3; row 2 %4, %5, %6; row 3 %7, %8, %9.</source>
+        <extracomment>The whole block for a screen reader; %1 to %9 are colour words, row by row.</extracomment>
+        <translation>Vorderseiten: Reihe 1 %1, %2, %3; Reihe 2 %4, %5, %6; Reihe 3 %7, %8, %9.</translation>
+    </message>
+    <message>
+        <source>Tops: %1, %2, %3.</source>
+        <translation>Oberseiten: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Right sides: %1, %2, %3.</source>
+        <translation>Rechte Seiten: %1, %2, %3.</translation>
     </message>
 </context>
 <context>

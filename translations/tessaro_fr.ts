@@ -78,6 +78,101 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>Les meilleurs temps n’ont pas été réinitialisés&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a name or time of the best times where no time is kept yet.</extracomment>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>BlockCursor</name>
+    <message>
+        <source>Block</source>
+        <extracomment>The nine cubes as one control, for a screen reader.</extracomment>
+        <translation>Bloc</translation>
+    </message>
+</context>
+<context>
+    <name>GameSpeech</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>No game yet</source>
+        <extracomment>Asked for the block before the first New Game or Practice.</extracomment>
+        <translation>Pas encore de partie</translation>
+    </message>
+    <message>
+        <source>New game. Return starts the shuffle.</source>
+        <translation>Nouvelle partie. Entrée lance le mélange.</translation>
+    </message>
+    <message>
+        <source>Shuffling</source>
+        <translation>Mélange en cours</translation>
+    </message>
+    <message>
+        <source>Shuffled. Clock running</source>
+        <translation>Mélangé. Le chronomètre tourne</translation>
+    </message>
+    <message>
+        <source>Well done, %1, %2</source>
+        <extracomment>%1 is the time (&quot;42 seconds&quot;), %2 the player&apos;s moves (&quot;23 moves&quot;).</extracomment>
+        <translation>Bravo, %1, %2</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>1 move to solved</source>
+        <translation>encore 1 coup avant la solution</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved</source>
+        <translation>encore %1 coups avant la solution</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2</source>
+        <extracomment>%1 is the move (&quot;row 1 up&quot;), %2 how many remain (&quot;4 moves to solved&quot;).</extracomment>
+        <translation>Ensuite&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice has no clock</source>
+        <translation>Pas de chronomètre en exercice</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Marks on</source>
+        <translation>Symboles affichés</translation>
+    </message>
+    <message>
+        <source>Marks off</source>
+        <translation>Symboles masqués</translation>
+    </message>
 </context>
 <context>
     <name>HelpCorner</name>
@@ -471,6 +566,53 @@ endroit de l’écran.</translation>
     <message>
         <source>top %1, right %2</source>
         <translation>dessus %1, droite %2</translation>
+    </message>
+    <message>
+        <source>row %1 up</source>
+        <translation>ligne %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>row %1 down</source>
+        <translation>ligne %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>column %1 left</source>
+        <translation>colonne %1 vers la gauche</translation>
+    </message>
+    <message>
+        <source>column %1 right</source>
+        <translation>colonne %1 vers la droite</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4, %5, %6; right %7.</source>
+        <extracomment>What a turned row now shows; %1 to %7 are colour words.</extracomment>
+        <translation>Avant %1, %2, %3&#xa0;; dessus %4, %5, %6&#xa0;; droite %7.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; right %4.</source>
+        <translation>Avant %1, %2, %3&#xa0;; droite %4.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4.</source>
+        <translation>Avant %1, %2, %3&#xa0;; dessus %4.</translation>
+    </message>
+    <message>
+        <source>Front %1, %2, %3; top %4; right %5, %6, %7.</source>
+        <extracomment>What a turned column now shows; %1 to %7 are colour words.</extracomment>
+        <translation>Avant %1, %2, %3&#xa0;; dessus %4&#xa0;; droite %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Fronts: row 1 %1, %2, %3; row 2 %4, %5, %6; row 3 %7, %8, %9.</source>
+        <extracomment>The whole block for a screen reader; %1 to %9 are colour words, row by row.</extracomment>
+        <translation>Faces avant&#xa0;: ligne 1 %1, %2, %3&#xa0;; ligne 2 %4, %5, %6&#xa0;; ligne 3 %7, %8, %9.</translation>
+    </message>
+    <message>
+        <source>Tops: %1, %2, %3.</source>
+        <translation>Dessus&#xa0;: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Right sides: %1, %2, %3.</source>
+        <translation>Côtés droits&#xa0;: %1, %2, %3.</translation>
     </message>
 </context>
 <context>

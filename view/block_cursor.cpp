@@ -1,6 +1,7 @@
 #include "view/block_cursor.h"
 
 #include "controls/accessibility.h"
+#include "controls/spoken_notice.h"
 
 #include <QKeyEvent>
 
@@ -10,25 +11,14 @@ namespace {
 
 AccessibleKind blockReading(const QWidget*) { return {QAccessible::Table}; }
 
-// Shown, it tells a screen reader its name, wherever the focus is.
-class SpokenNotice : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-AccessibleKind noticeReading(const QWidget*) { return {QAccessible::Notification}; }
-
 } // namespace
 
 BlockCursor::BlockCursor(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool readable = (readAs("BlockCursor", blockReading), readAs("SpokenNotice", noticeReading), true);
+    static const bool readable = (readAs("BlockCursor", blockReading), true);
     Q_UNUSED(readable);
     m_notice = new SpokenNotice(this);
-    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_notice->setGeometry(0, 0, 1, 1);
-    m_notice->hide();
     setObjectName(QStringLiteral("block"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,11 +28,7 @@ BlockCursor::BlockCursor(QWidget* parent)
 
 void BlockCursor::say(const QString& words)
 {
-    // A screen reader speaks a change of the focused control's description. Taken back at once,
-    // the next words are always a change, and the focus arriving later finds nothing stale.
-    m_notice->hide();
-    m_notice->setAccessibleName(words);
-    m_notice->show();
+    m_notice->say(words);
 }
 
 void BlockCursor::keyPressEvent(QKeyEvent* event)
@@ -62,5 +48,3 @@ void BlockCursor::keyPressEvent(QKeyEvent* event)
     m_cursor = {std::clamp(m_cursor.row + rows, 1, 3), std::clamp(m_cursor.column + columns, 1, 3)};
     emit cursorMoved(m_cursor);
 }
-
-#include "block_cursor.moc"

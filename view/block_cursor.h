@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class SpokenNotice;
+
 // The block as one control that takes the keyboard focus: where a screen reader stands while a
 // game is played, and where it hears what happens. A cursor cube moves over it with the arrow
 // keys. Nothing of it is seen: it paints nothing, and the cubes under it take the pointer.
@@ -14,8 +16,7 @@ public:
 
     tessaro::CubePlace cursor() const { return m_cursor; }
 
-    // Spoken by a screen reader while the block has the focus, however often the same words
-    // come.
+    // Spoken by a screen reader at once, however often the same words come.
     void say(const QString& words);
 
 signals:
@@ -27,5 +28,5 @@ protected:
 
 private:
     tessaro::CubePlace m_cursor{1, 1};
-    QWidget* m_notice = nullptr;
+    SpokenNotice* m_notice = nullptr;
 };

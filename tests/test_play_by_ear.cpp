@@ -1,0 +1,205 @@
+// A timed game and a practice played by keys alone, as a player who cannot see the block plays
+// them: where the focus goes, and what a screen reader is told at each step.
+#include "window_fixture.h"
+
+#include "controls/spoken_notice.h"
+#include "scores/program_wide.h"
+#include "view/arrow_keys.h"
+#include "view/spoken.h"
+
+#include <QPlainTextEdit>
+
+using namespace tessaro;
+
+namespace {
+
+// Every notice the main window gives, in order, and whether the name entry was open by then.
+class Heard : public QObject {
+public:
+    explicit Heard(const QWidget& window)
+    {
+        const auto notices = window.findChildren<SpokenNotice*>();
+        if (notices.size() != 1)
+            qFatal("the main window has %d notices", int(notices.size()));
+        notices.front()->installEventFilter(this);
+    }
+    QStringList take() { return std::exchange(m_words, {}); }
+    // Whether the name entry had opened when these words were last said.
+    bool nameEntryOpenWhen(const QString& words) const { return m_nameEntryOpenWhen.value(words); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const QString words = static_cast<QWidget*>(watched)->accessibleName();
+            const QWidget* entry = loadedWindow("congrat");
+            m_words << words;
+            m_nameEntryOpenWhen.insert(words, entry && entry->isVisible());
+        }
+        return false;
+    }
+
+private:
+    QStringList m_words;
+    QHash<QString, bool> m_nameEntryOpenWhen;
+};
+
+// A key as the window system gives it: to whatever holds the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void turnByKey(TurnCommand c) { press(Qt::Key(keyForCommand(c))); }
+
+QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+QString turnWords(const Board& b, TurnCommand c) { return spokenText(arrowName(c)) + ". " + spokenText(lineDescription(b, c)); }
+
+void showActive(GameWindow& g)
+{
+    showWindow(g.window);
+    g.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g.window));
+}
+
+} // namespace
+
+class TestPlayByEar : public QObject {
+    Q_OBJECT
+private slots:
+    void aTimedGameIsHeardFromNewGameToTheSolve()
+    {
+        TenthBestTime = 100; // the solve qualifies; OK is never pressed, so no file is written
+        GameWindow g;
+        showActive(g);
+        Heard heard(g.window);
+        QCOMPARE(focusName(), QString("block"));
+
+        press(Qt::Key_B);
+        QCOMPARE(heard.take(), QStringList{"No game yet"});
+        press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(heard.take(), QStringList{"New game. Return starts the shuffle."});
+        QCOMPARE(focusName(), QString("block"));
+        press(Qt::Key_Return);
+        QCOMPARE(g.game().phase(), Phase::Shuffling);
+        QCOMPARE(heard.take(), QStringList{"Shuffling"});
+        g.clock.advance(700 * ShuffleLength);
+        QCOMPARE(heard.take(), QStringList{"Shuffled. Clock running"});
+
+        g.clock.advance(967 * 5);
+        press(Qt::Key_T);
+        QCOMPARE(heard.take(), QStringList{"5 seconds"});
+
+        // The cursor starts at row 1, column 1 and stops at the edges.
+        const Board& b = g.game().board();
+        press(Qt::Key_Up);
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        const QStringList cursor = heard.take();
+        QCOMPARE(cursor.size(), 3);
+        QCOMPARE(cursor[0], spokenText(cubeName({1, 1})) + ": " + spokenText(cubeDescription(b, {1, 1})));
+        QCOMPARE(cursor[2], spokenText(cubeName({2, 2})) + ": " + spokenText(cubeDescription(b, {2, 2})));
+        press(Qt::Key_I);
+        QCOMPARE(heard.take(), QStringList{spokenText(cubeName({2, 2})) + ": " + spokenText(cubeFaces(b, {2, 2}))});
+        QCOMPARE(g.box("demo21")->accessibleDescription(), spokenText(cubeFaces(b, {2, 2})));
+        press(Qt::Key_B);
+        QVERIFY(heard.take().value(0).startsWith("Fronts: row 1 "));
+
+        const std::vector<TurnCommand> solution = Solver::solveOptimally(b);
+        QVERIFY(!solution.empty());
+        for (TurnCommand c : solution) {
+            turnByKey(c);
+            const QStringList words = heard.take();
+            QCOMPARE(words.value(0), turnWords(b, c));
+            if (c != solution.back())
+                QCOMPARE(words.size(), 1);
+            else
+                QCOMPARE(words.mid(1), QStringList{QString("Well done, 5 seconds, %1 moves").arg(solution.size())});
+        }
+        QCOMPARE(g.game().phase(), Phase::Solved);
+        // Said before the name entry took the focus.
+        QVERIFY(!heard.nameEntryOpenWhen(QString("Well done, 5 seconds, %1 moves").arg(solution.size())));
+        QVERIFY(loadedWindow("congrat") && loadedWindow("congrat")->isVisible());
+    }
+
+    // The buttons take Tab in the order they stand; a turn key works with a button in focus,
+    // and Return or Space presses that button; the read-me text takes the focus and gives it
+    // back to the block.
+    void theFocusGoesWhereAPlayerSendsIt()
+    {
+        GameWindow g;
+        showActive(g);
+        Heard heard(g.window);
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            press(Qt::Key_Tab);
+            order << focusName();
+        }
+        QCOMPARE(order, QStringList({"newgame", "practice", "quit", "mutebuton", "bestt", "help", "block"}));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QString("help"));
+
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QString("mutebuton"));
+        press(Qt::Key_Return);
+        QCOMPARE(g.button("mutebuton")->text(), QString("Sound"));
+        press(Qt::Key_Space);
+        QCOMPARE(g.button("mutebuton")->text(), QString("Mute"));
+        QCOMPARE(heard.take(), QStringList({"Sound off", "Sound on"}));
+
+        // Practice by its button: the focus goes back to the block, and turn keys turn from a
+        // button too.
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QString("practice"));
+        press(Qt::Key_Space);
+        QCOMPARE(g.game().phase(), Phase::Practice);
+        QCOMPARE(focusName(), QString("block"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("newgame"));
+        press(Qt::Key_Q);
+        QCOMPARE(g.game().moves(), 1);
+        QCOMPARE(heard.take().mid(1), QStringList{turnWords(g.game().board(), TurnCommand::up1)});
+
+        // F1 opens the read-me text with the focus in it; Escape closes it, and F1 again too.
+        press(Qt::Key_F1);
+        QCOMPARE(focusName(), QString("read"));
+        press(Qt::Key_Escape);
+        QVERIFY(!named<QPlainTextEdit>(&g.window, "read")->isVisible());
+        QCOMPARE(focusName(), QString("block"));
+        press(Qt::Key_F1);
+        QCOMPARE(focusName(), QString("read"));
+        press(Qt::Key_F1);
+        QVERIFY(!named<QPlainTextEdit>(&g.window, "read")->isVisible());
+        QCOMPARE(focusName(), QString("block"));
+        QVERIFY(g.button("help")->isVisible());
+    }
+
+    void practiceHintsTheClockAndTheSwitchesAreHeard()
+    {
+        GameWindow g;
+        showActive(g);
+        Heard heard(g.window);
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_W); // row 2 up
+        press(Qt::Key_T);
+        press(Qt::Key_H);
+        QTRY_VERIFY(g.game().hint().has_value());
+        press(Qt::Key_M);
+        press(Qt::Key_M);
+        press(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(heard.take(), QStringList({"Practice", turnWords(g.game().board(), TurnCommand::up2),
+                                            "Practice has no clock", "Next: row 2 down, 1 move to solved",
+                                            "Marks on", "Marks off", "Sound off"}));
+        // Return on the block with no Start to press inspects the cube under the cursor.
+        press(Qt::Key_Return);
+        QCOMPARE(heard.take(), QStringList{spokenText(cubeName({1, 1})) + ": " + spokenText(cubeFaces(g.game().board(), {1, 1}))});
+    }
+};
+
+QTEST_MAIN(TestPlayByEar)
+#include "test_play_by_ear.moc"
