@@ -41,6 +41,30 @@ private slots:
         QVERIFY(!welcome->isEnabled());
     }
 
+    // The button holds the focus: Space or Return goes on, as a click does; no other key.
+    void aKeyGoesOnFromTheWelcomeWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void aKeyGoesOnFromTheWelcomeWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, goesOn);
+        Startup startup;
+        startup.showWelcome();
+        WelcomeWindow* welcome = startup.welcome();
+        welcome->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(welcome));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(welcome->loadthegame));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(startup.mainWindow() != nullptr, goesOn);
+    }
+
     void closingTheMainWindowEndsTheRun()
     {
         Startup startup;
