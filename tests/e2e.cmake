@@ -69,3 +69,29 @@ tessaro_add_test(test_marks_kept SOURCES
 target_link_libraries(test_marks_kept PRIVATE Qt6::Gui)
 target_compile_definitions(test_marks_kept PRIVATE TESSARO_GAME_DIR="${TESSARO_GAME_DIR}")
 add_dependencies(test_marks_kept tessaro)
+
+# A whole timed game by keys alone with the Orca screen reader listening, judged by what Orca
+# says; on buses and an Xvfb of its own (its windows take the keyboard focus, and Orca sets the
+# display's keyboard up for itself). It skips without a display to be given or without Orca.
+add_executable(test_orca_game
+  e2e/test_orca_game.cpp
+  e2e/orca_session.cpp e2e/orca_session.h
+  e2e/orca_speech_log.cpp e2e/orca_speech_log.h
+  e2e/game_folder.h
+  e2e/window_places.h
+  e2e/x_display.cpp e2e/x_display.h)
+target_compile_options(test_orca_game PRIVATE -Wall -Wextra)
+target_link_libraries(test_orca_game PRIVATE tessaro_core Qt6::Gui Qt6::Test)
+target_compile_definitions(test_orca_game PRIVATE
+  TESSARO_GAME_DIR="${TESSARO_GAME_DIR}"
+  TESSARO_SYSTEM_PYTHON="${TESSARO_SYSTEM_PYTHON}")
+add_dependencies(test_orca_game tessaro)
+add_test(NAME test_orca_game
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/own_display.sh 1024x768 $<TARGET_FILE:test_orca_game>)
+tessaro_test_config_home(test_orca_game config_home)
+# The shuffle alone takes 28 seconds.
+set_tests_properties(test_orca_game PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${config_home};${tessaro_english_environment};${tessaro_sanitizer_environment}"
+  LABELS e2e
+  TIMEOUT 300
+  SKIP_REGULAR_EXPRESSION "SKIP   : TestOrcaGame::initTestCase")
