@@ -19,7 +19,7 @@ if [ "${1:-}" != "play" ]; then
     libfiu-dev fiu-utils
     desktop-file-utils appstream
     valgrind libxcb-damage0-dev libxcb-xtest0-dev
-    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
     locales
     dpkg-dev lintian
   )
