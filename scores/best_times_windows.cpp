@@ -217,6 +217,8 @@ NameEntryWindow::NameEntryWindow(BestTimesWindows& windows)
     bestrecord->setAppearance(1);
     bestrecord->setMaxLength(20);
     bestrecord->setAccessibleName(tr("Your name"));
+    // A screen reader reads the focused box, not the label above it: the box says what it is for.
+    bestrecord->setAccessibleDescription(congratlabel->text().trimmed());
     // A name may be typed in any script: other fonts fill in what this one lacks.
     QFont typed = bestrecord->font();
     typed.setStyleStrategy(QFont::PreferDefault);
@@ -276,8 +278,7 @@ void NameEntryWindow::sayNotSaved(const QString& why)
     if (!m_notSavedNotice) {
         if (why.isEmpty())
             return;
-        // A screen reader never meets it with nothing to say.
-        m_notSavedNotice = new SpokenNotice(this);
+        m_notSavedNotice = new SpokenNotice(tr("Messages"), this);
         m_notSavedNotice->setObjectName(QStringLiteral("notsavedspoken"));
     }
     m_notSavedNotice->say(why);

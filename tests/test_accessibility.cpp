@@ -137,6 +137,8 @@ private slots:
             QCOMPARE(accessible(w)->role(), QAccessible::Window);
         }
         QCOMPARE(nameOf(nameEntry->bestrecord), QString("Your name"));
+        QCOMPARE(accessible(nameEntry->bestrecord)->text(QAccessible::Description),
+                 QString("You have one of the fastest times. Please record your name."));
         QCOMPARE(nameOf(bestTimes->Text[0]), QString("Place 1, name"));
         QCOMPARE(nameOf(bestTimes->Text[19]), QString("Place 10, time"));
     }

@@ -1,6 +1,7 @@
 // The name-entry and Best Times windows as the main window opens them: Best Times from its
 // button, the name entry after a fast solve. Each test keeps the best times in a fresh working
 // folder of its own.
+#include "spoken_words.h"
 #include "stderr_capture.h"
 #include "tiny_disk.h"
 #include "window_fixture.h"
@@ -79,17 +80,6 @@ public:
 
 private:
     int m_fd = -1;
-};
-
-// How often a widget has appeared (been shown after being hidden).
-struct AppearanceCount : QObject {
-    explicit AppearanceCount(QWidget* w) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Show;
-        return false;
-    }
-    int count = 0;
 };
 
 NameEntryWindow* nameEntry()
@@ -533,33 +523,28 @@ private slots:
         QPointer<NameEntryWindow> entry = nameEntry();
         QVERIFY(QTest::qWaitForWindowExposed(entry));
         const QString said = "Your time could not be saved: the best-times file is read-only.";
+        SpokenWords heard;
         stderrOf([&] { pressOk(); });
-        QWidget* spoken = entry->findChild<QWidget*>("notsavedspoken");
-        QVERIFY(spoken && spoken->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->role(), QAccessible::Notification);
-        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->text(QAccessible::Name), said);
-        AppearanceCount appearances(spoken);
+        QCOMPARE(heard.take(), QStringList{said});
+        QVERIFY(notificationShown(entry));
         stderrOf([&] { pressOk(); });
         QCOMPARE(entry->notsaved->text(), said);
-        QVERIFY(spoken->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(spoken)->text(QAccessible::Name), said);
-        QCOMPARE(appearances.count, 1);
+        QCOMPARE(heard.take(), QStringList{said});
 
         QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner | QFile::WriteOwner));
         pressOk();
         QVERIFY(!isShown(entry));
-        QVERIFY(!spoken->isVisibleTo(entry));
+        QVERIFY(!notificationShown(entry));
         QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 40 Seconds"));
 
         QVERIFY(QFile::setPermissions("bestscores", QFile::ReadOwner));
         folder.play([&] { solveIn(g, 30); });
         QCOMPARE(nameEntry(), entry.data());
-        QVERIFY(!spoken->isVisible());
+        QVERIFY(!notificationShown(entry));
         stderrOf([&] { pressOk(); });
-        QVERIFY(spoken->isVisible());
-        QCOMPARE(appearances.count, 2);
+        QCOMPARE(heard.take(), QStringList{said});
         QVERIFY(entry->close());
-        QVERIFY(!spoken->isVisibleTo(entry));
+        QVERIFY(!notificationShown(entry));
     }
 
     // OK while another game is saving: the window goes on while the save waits for it, a second
@@ -582,6 +567,7 @@ private slots:
         const QByteArray before = folder.bytes();
         QPointer<NameEntryWindow> entry = nameEntry();
         AnotherGameSaving other;
+        SpokenWords heard;
 
         auto waiting = [&] { return isShown(entry) && !entry->notsaved->isVisible(); };
         bool timerFired = false;
@@ -613,7 +599,7 @@ private slots:
         }
         const QString busy = "Your time could not be saved: another game is saving. Press OK again.";
         QCOMPARE(entry->notsaved->text(), busy);
-        QCOMPARE(entry->findChild<QWidget*>("notsavedspoken")->accessibleName(), busy);
+        QCOMPARE(heard.take(), QStringList{busy});
         QCOMPARE(errors.count('\n'), 1);
         QVERIFY2(errors.endsWith(": another game held it too long\n"), qPrintable(errors));
         QCOMPARE(folder.bytes(), before);

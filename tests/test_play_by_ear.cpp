@@ -1,5 +1,6 @@
 // A timed game and a practice played by keys alone, as a player who cannot see the block plays
 // them: where the focus goes, and what a screen reader is told at each step.
+#include "spoken_words.h"
 #include "window_fixture.h"
 
 #include "controls/spoken_notice.h"
@@ -13,34 +14,20 @@ using namespace tessaro;
 
 namespace {
 
-// Every notice the main window gives, in order, and whether the name entry was open by then.
-class Heard : public QObject {
+// Every message a screen reader is told, in order, and whether the name entry was open by then.
+class Heard : public SpokenWords {
 public:
-    explicit Heard(const QWidget& window)
+    Heard()
+        : SpokenWords([this](const QString& words) {
+            const QWidget* entry = loadedWindow("congrat");
+            m_nameEntryOpenWhen.insert(words, entry && entry->isVisible());
+        })
     {
-        const auto notices = window.findChildren<SpokenNotice*>();
-        if (notices.size() != 1)
-            qFatal("the main window has %d notices", int(notices.size()));
-        notices.front()->installEventFilter(this);
     }
-    QStringList take() { return std::exchange(m_words, {}); }
     // Whether the name entry had opened when these words were last said.
     bool nameEntryOpenWhen(const QString& words) const { return m_nameEntryOpenWhen.value(words); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            const QString words = static_cast<QWidget*>(watched)->accessibleName();
-            const QWidget* entry = loadedWindow("congrat");
-            m_words << words;
-            m_nameEntryOpenWhen.insert(words, entry && entry->isVisible());
-        }
-        return false;
-    }
-
 private:
-    QStringList m_words;
     QHash<QString, bool> m_nameEntryOpenWhen;
 };
 
@@ -75,8 +62,12 @@ private slots:
         TenthBestTime = 100; // the solve qualifies; OK is never pressed, so no file is written
         GameWindow g;
         showActive(g);
-        Heard heard(g.window);
+        Heard heard;
         QCOMPARE(focusName(), QString("block"));
+        // What a screen reader meets: a bar of notifications, which it reads without their role.
+        const auto* bar = named<QWidget>(&g.window, "block")->findChild<SpokenNotice*>();
+        QVERIFY(bar);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<SpokenNotice*>(bar))->role(), QAccessible::StatusBar);
 
         press(Qt::Key_B);
         QCOMPARE(heard.take(), QStringList{"No game yet"});
@@ -132,7 +123,7 @@ private slots:
     {
         GameWindow g;
         showActive(g);
-        Heard heard(g.window);
+        Heard heard;
         QStringList order;
         for (int i = 0; i < 7; ++i) {
             press(Qt::Key_Tab);
@@ -183,7 +174,7 @@ private slots:
     {
         GameWindow g;
         showActive(g);
-        Heard heard(g.window);
+        Heard heard;
         press(Qt::Key_P, Qt::ControlModifier);
         press(Qt::Key_W); // row 2 up
         press(Qt::Key_T);

@@ -91,6 +91,11 @@
         <extracomment>The nine cubes as one control, for a screen reader.</extracomment>
         <translation>Block</translation>
     </message>
+    <message>
+        <source>Messages</source>
+        <extracomment>Where a screen reader finds what the game last said.</extracomment>
+        <translation>Meldungen</translation>
+    </message>
 </context>
 <context>
     <name>GameSpeech</name>
@@ -397,6 +402,10 @@
         <source>Your time could not be saved: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
         <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
         <translation>Deine Zeit wurde nicht gespeichert: Die Kopie „%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
     </message>
 </context>
 <context>

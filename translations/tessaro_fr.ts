@@ -91,6 +91,11 @@
         <extracomment>The nine cubes as one control, for a screen reader.</extracomment>
         <translation>Bloc</translation>
     </message>
+    <message>
+        <source>Messages</source>
+        <extracomment>Where a screen reader finds what the game last said.</extracomment>
+        <translation>Messages</translation>
+    </message>
 </context>
 <context>
     <name>GameSpeech</name>
@@ -397,6 +402,10 @@
         <source>Your time could not be saved: the temporary copy &quot;%1&quot; is not an ordinary file.</source>
         <extracomment>%1 is the file name of the new table before it takes the old one&apos;s place, such as &quot;bestscores.tmp&quot;.</extracomment>
         <translation>Votre temps n’a pas été enregistré&#xa0;: la copie «&#xa0;%1&#xa0;» n’est pas un fichier normal.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
     </message>
 </context>
 <context>

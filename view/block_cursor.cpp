@@ -18,7 +18,8 @@ BlockCursor::BlockCursor(QWidget* parent)
 {
     static const bool readable = (readAs("BlockCursor", blockReading), true);
     Q_UNUSED(readable);
-    m_notice = new SpokenNotice(this);
+    //: Where a screen reader finds what the game last said.
+    m_notice = new SpokenNotice(tr("Messages"), this);
     setObjectName(QStringLiteral("block"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -389,8 +389,6 @@ private slots:
             press(keyOf(m_lastTurn));
             m_board.apply(m_lastTurn);
             ++m_turns;
-            if (i + 1 == moves.size())
-                break; // the solving turn is heard with the solve
             const QRegularExpressionMatch m = hear("(Row|Column) \\d \\w+\\. Front .+");
             QVERIFY2(m.hasMatch(), "not heard");
             QCOMPARE(m.captured(0), withoutFullStop(turnWords(m_board, m_lastTurn)));
@@ -402,10 +400,9 @@ private slots:
     {
         const QRegularExpressionMatch m = hear("Well done, (\\d+) seconds?, (\\d+) moves?");
         QVERIFY2(m.hasMatch(), "not heard");
-        // Before it, if anything, only the solving turn.
+        // Right after the solving turn.
         const OrcaSpeechLog& speech = m_orca->speech();
-        for (qsizetype i = m_stepBegan; i + 1 < speech.position(); ++i)
-            QCOMPARE(gameWordsOf(speech.heard()[i]).text, withoutFullStop(turnWords(m_board, m_lastTurn)));
+        QCOMPARE(speech.position() - 1, m_stepBegan);
         const int n = m.captured(1).toInt(), moves = m.captured(2).toInt();
         const QString movesWords = moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(moves);
         QCOMPARE(m.captured(0), QStringLiteral("Well done, %1, %2").arg(seconds(n), movesWords));
@@ -423,6 +420,7 @@ private slots:
         QVERIFY2(focusWindow("Congratulations", CongratSize), "no name entry after the solve");
         QVERIFY2(hearExactly("Congratulations frame"), "not heard");
         QVERIFY2(hearExactly("Your name text"), "not heard");
+        QVERIFY2(hearExactly("You have one of the fastest times. Please record your name"), "not heard");
         m_x->type("Orca Ear");
         press("Return");
     }

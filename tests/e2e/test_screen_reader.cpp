@@ -286,7 +286,7 @@ private slots:
         QVERIFY(showing(tree, "Row 1 up")["enabled"].toBool());
     }
 
-    // A turn announces exactly the cubes it changed.
+    // A turn announces exactly the cubes it changed, and the message a screen reader speaks.
     void aTurnAnnouncesItsCubes()
     {
         QString why;
@@ -297,9 +297,10 @@ private slots:
         for (const QJsonValue& e : answer["events"].toArray())
             announced << e["type"].toString().section(':', 2) + " " + e["source"].toString();
         announced.sort();
+        const QString message = say(arrowName(TurnCommand::up2)) + ". " + say(lineDescription(m_board, TurnCommand::up2));
         QCOMPARE(announced, (QStringList{"accessible-description Cube in row 2, column 1",
                                          "accessible-description Cube in row 2, column 2",
-                                         "accessible-description Cube in row 2, column 3"}));
+                                         "accessible-description Cube in row 2, column 3", "accessible-name " + message}));
         QJsonArray tree;
         QVERIFY(waitForTree([&](const QJsonArray& t) { return blockMismatches(t).isEmpty(); }, 10000, &tree, &why));
         QCOMPARE(showing(tree, "Cube in row 2, column 3")["description"].toString(),
