@@ -290,6 +290,11 @@ private slots:
 
     void cleanupTestCase()
     {
+        // The whole game as it was heard, for whoever reads the test's output.
+        if (m_orca) {
+            m_orca->speech().read();
+            qInfo().noquote() << "Orca said:\n  " + m_orca->speech().heard().join("\n  ");
+        }
         if (m_game.state() != QProcess::NotRunning) {
             m_game.kill();
             m_game.waitForFinished(5000);
