@@ -15,12 +15,11 @@ const QString AtSpiBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launche
 // user is named orca, on whatever bus, and names itself so: on a shared machine another
 // session's Orca would stop this one, and this one theirs. Its debug log is written line by
 // line, so that each utterance can be read as soon as it is said.
-const char* const Launcher = R"(import builtins, sys
-from importlib.machinery import SourceFileLoader
-from importlib.util import module_from_spec, spec_from_loader
-loader = SourceFileLoader("orca_command", "%1")
-command = module_from_spec(spec_from_loader("orca_command", loader))
-loader.exec_module(command)
+const char* const Launcher = R"(import builtins, sys, types
+command = types.ModuleType("orca_command")
+command.__file__ = "%1"
+with open("%1") as source:
+    exec(compile(source.read(), "%1", "exec"), command.__dict__)
 command.otherOrcas = lambda: []
 command.setProcessName = lambda name: False
 command.open = lambda path, mode="r": builtins.open(path, mode, buffering=1)
