@@ -343,6 +343,9 @@ BestTimesWindow::BestTimesWindow()
     place(okscores, {2520, 4200, 1455, 375});
     okscores->setFont(buttonFont());
     connect(okscores, &QPushButton::clicked, this, &BestTimesWindow::okscoresClick);
+    // After the twenty places, Tab reaches both buttons; Space or Return presses them.
+    for (CommandButton* b : {resetscore, okscores})
+        b->setFocusPolicy(Qt::TabFocus);
 
     notreset = new QLabel(this);
     notreset->setObjectName(QStringLiteral("notreset"));

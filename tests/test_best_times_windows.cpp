@@ -306,6 +306,34 @@ private slots:
         QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 30 Seconds"));
     }
 
+    // By keys alone: Tab goes through the twenty places to Reset Scores, then OK; Return presses
+    // the button that has the focus.
+    void theButtonsAreReachedByTab()
+    {
+        InFreshFolder folder;
+        InsertBestTime("P1", std::int16_t(101));
+        GameWindow g;
+        g.window.load();
+        showWindow(g.window);
+        clickOn(g.button("bestt"));
+        QPointer<BestTimesWindow> table = bestTimes();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QStringList order;
+        for (int i = 0; i < 22; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order.mid(18), QStringList({"Text20", "resetscore", "okscores", "Text1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->resetscore));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!table || !table->isVisible());
+        QVERIFY(!bestTimes());
+        QCOMPARE(folder.bytes(), QByteArray("\x18\x00____________________ 999", 26).repeated(10));
+    }
+
     void resetClosesTheWindowAndAReopenedTableIsEmpty()
     {
         InFreshFolder folder;
