@@ -54,7 +54,8 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     connect(m_bestTimes, &BestTimesWindows::bestTimesLoaded, this, &MainWindow::passMarksKeyOn);
     connect(m_helpCorner, &HelpCorner::keysWindowLoaded, this, &MainWindow::passMarksKeyOn);
     connectGame();
-    // After the window's own: a solve is said before the name entry takes the focus.
+    // After the window's own connections, so that what is said follows what is shown; a solve is
+    // said with its phase, before the name entry opens and takes the focus.
     m_speech = new GameSpeech(*m_game, *m_blockCursor, this);
     connectInput();
     setFocusProxy(m_blockCursor);
