@@ -59,7 +59,7 @@ bool Game::solutionPlaying() const
 
 bool Game::turnsTaken() const
 {
-    return m_phase == Phase::Playing || m_phase == Phase::Solved || m_phase == Phase::Practice;
+    return (m_phase == Phase::Playing && !m_paused) || m_phase == Phase::Solved || m_phase == Phase::Practice;
 }
 
 void Game::setPhase(Phase phase)
@@ -85,8 +85,11 @@ void Game::resetBoard(Phase phase)
     m_board.reset();
     emit boardReset();
     m_clock->stop();
+    setPaused(false);
     setSeconds(0);
     m_moves = 0;
+    m_shortestSolution.reset();
+    ++m_gameNumber;
     setPhase(phase);
 }
 
@@ -131,6 +134,35 @@ void Game::endShuffle()
     m_columnShuffle->stop();
     m_clock->start();
     setPhase(Phase::Playing);
+    // Worked out from the block as the shuffle left it, whatever the player turns meanwhile.
+    whenSolverReady([this, scrambled = m_board] {
+        m_shortestSolution = Solver::distanceToSolved(scrambled);
+        emit shortestSolutionKnown(*m_shortestSolution);
+    });
+}
+
+void Game::pause()
+{
+    if (m_phase != Phase::Playing || m_paused)
+        return;
+    m_clock->pause();
+    setPaused(true);
+}
+
+void Game::resume()
+{
+    if (!m_paused)
+        return;
+    setPaused(false);
+    m_clock->resume();
+}
+
+void Game::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged(paused);
 }
 
 void Game::clockTick()
@@ -226,10 +258,11 @@ void Game::whenSolverReady(std::function<void()> then)
     }
     // Never on the user-interface thread: the build would freeze the window.
     QPointer<Game> self(this);
-    QThreadPool::globalInstance()->start([self, then = std::move(then)] {
+    const int game = m_gameNumber;
+    QThreadPool::globalInstance()->start([self, game, then = std::move(then)] {
         Solver::prepareTables();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, then] {
-            if (self && self->m_phase == Phase::Practice)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, game, then] {
+            if (self && self->m_gameNumber == game)
                 then();
         });
     });

@@ -49,6 +49,11 @@ public:
     int seconds() const { return m_seconds; }
     // The player's turns since New Game or Practice.
     int moves() const { return m_moves; }
+    // The moves of a shortest solution of the block as the shuffle left it, once worked out
+    // (the clock never waits for it); nothing before the shuffle's end or in practice.
+    std::optional<int> shortestSolution() const { return m_shortestSolution; }
+    // A timed game's clock stands: no turn is taken until it runs again.
+    bool paused() const { return m_paused; }
     // Shuffle moves made so far; 0 outside the shuffle.
     int shuffleCount() const { return m_shuffleCount; }
     std::optional<SolverHint> hint() const { return m_hint; }
@@ -63,6 +68,10 @@ public:
     void practice();
     // The shuffle begins; anywhere but right after New Game it does nothing.
     void start();
+    // Only while a timed game's clock runs: the clock stands where it is and turns are refused.
+    void pause();
+    // The clock goes on exactly where it stood; the pause counts for nothing.
+    void resume();
     // A turn of the player's; refused (nothing happens) where turnsTaken() is false.
     void turn(TurnCommand command);
     // Practice only: the next move of a shortest solution.
@@ -84,6 +93,8 @@ signals:
     // A shuffle move: `count` of ShuffleLength made so far.
     void shuffled(tessaro::TurnCommand command, int count);
     void clockChanged(int seconds);
+    void pausedChanged(bool paused);
+    void shortestSolutionKnown(int moves);
     // The block was solved in a timed game; `qualifies` when the time beats the tenth best.
     void solved(int seconds, int moves, bool qualifies);
     void hintShown(tessaro::TurnCommand move, int movesToSolved);
@@ -97,8 +108,9 @@ private:
     void clockTick();
     void solutionTick();
     void setSeconds(int seconds);
-    // Runs `then` once the solver's tables are built, if the game is still in practice.
+    // Runs `then` once the solver's tables are built, if the same game still goes on.
     void whenSolverReady(std::function<void()> then);
+    void setPaused(bool paused);
 
     Draw m_draw;
     std::unique_ptr<Ticker> m_rowShuffle, m_columnShuffle, m_clock, m_solutionStep;
@@ -108,6 +120,10 @@ private:
     int m_seconds = 0;
     int m_moves = 0;
     int m_shuffleCount = 0;
+    std::optional<int> m_shortestSolution;
+    bool m_paused = false;
+    // Counts New Game and Practice: work finished for a game before is dropped.
+    int m_gameNumber = 0;
     std::optional<SolverHint> m_hint;
     std::vector<TurnCommand> m_solution;
 };

@@ -11,6 +11,11 @@ public:
     // Ticks every interval from now on; a ticker already running keeps its schedule.
     virtual void start() = 0;
     virtual void stop() = 0;
+    // Stops, keeping what was left of the interval; resume() ticks once that much has passed
+    // again, then every interval. A pause of any length adds nothing, and a stop in between
+    // forgets it.
+    virtual void pause() = 0;
+    virtual void resume() = 0;
     virtual bool isActive() const = 0;
 
     std::function<void()> onTick;

@@ -67,8 +67,28 @@ private:
             if (!active)
                 due = clock.m_now + interval;
             active = true;
+            left = -1;
         }
-        void stop() override { active = false; }
+        void stop() override
+        {
+            active = false;
+            left = -1;
+        }
+        void pause() override
+        {
+            if (!active)
+                return;
+            left = due - clock.m_now;
+            active = false;
+        }
+        void resume() override
+        {
+            if (left < 0 || active)
+                return;
+            due = clock.m_now + left;
+            left = -1;
+            active = true;
+        }
         bool isActive() const override { return active; }
 
         ManualClock& clock;
@@ -76,6 +96,8 @@ private:
         long long interval;
         bool active = false;
         long long due = 0;
+        long long left = -1; // what a pause left of the interval
+
     };
 
     long long m_now = 0;

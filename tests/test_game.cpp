@@ -136,6 +136,27 @@ private slots:
     }
 
     // The real timers drive the same game: the first shuffle move 0.7 s after Start.
+    // A real timer paused ticks no more until resumed, then goes on ticking.
+    void aRealTimerPausesAndResumes()
+    {
+        const std::unique_ptr<Ticker> ticker = realTicks().make("pausing", 100);
+        int ticks = 0;
+        ticker->onTick = [&] { ++ticks; };
+        ticker->start();
+        QTRY_VERIFY(ticks >= 1);
+        ticker->pause();
+        QVERIFY(!ticker->isActive());
+        const int atPause = ticks;
+        QTest::qWait(350);
+        QCOMPARE(ticks, atPause);
+        ticker->resume();
+        QVERIFY(ticker->isActive());
+        QTRY_VERIFY(ticks >= atPause + 3);
+        ticker->stop();
+        ticker->resume(); // a stop forgets the pause
+        QVERIFY(!ticker->isActive());
+    }
+
     void realTimersDriveTheGame()
     {
         Game game(realTicks(), cyclingDraws());
@@ -147,6 +168,114 @@ private slots:
         QVERIFY(shuffled.wait(5000));
         QVERIFY2(waited.elapsed() >= 690, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(shuffled[0][1].toInt(), 1);
+    }
+
+    // A pause stands the clock: its length adds no second, the tick it interrupted falls due as
+    // long after the resume as it was away at the pause, and no turn is taken meanwhile.
+    void aPauseAddsNoSecond()
+    {
+        Fixture f;
+        f.shuffle();
+        QSignalSpy pausedChanged(&f.game, &Game::pausedChanged);
+        f.clock.advance(967 * 3 + 500);
+        QCOMPARE(f.game.seconds(), 3);
+        f.game.pause();
+        QVERIFY(f.game.paused());
+        const Board before = f.game.board();
+        f.game.turn(TurnCommand::up1);
+        f.clock.advance(10 * 60 * 1000);
+        QCOMPARE(f.game.seconds(), 3);
+        QCOMPARE(f.game.board(), before);
+        QCOMPARE(f.game.moves(), 0);
+        f.game.pause(); // already paused: nothing more
+        f.game.resume();
+        f.clock.advance(466);
+        QCOMPARE(f.game.seconds(), 3);
+        f.clock.advance(1);
+        QCOMPARE(f.game.seconds(), 4);
+        f.clock.advance(967);
+        QCOMPARE(f.game.seconds(), 5);
+        f.game.turn(TurnCommand::up1);
+        QCOMPARE(f.game.moves(), 1);
+        QCOMPARE(pausedChanged.size(), 2);
+        QCOMPARE(pausedChanged[0][0].toBool(), true);
+        QCOMPARE(pausedChanged[1][0].toBool(), false);
+    }
+
+    // Only a running clock pauses; New Game and Practice end a pause with the game.
+    void onlyARunningClockPauses()
+    {
+        Fixture f;
+        QSignalSpy pausedChanged(&f.game, &Game::pausedChanged);
+        const auto tryPause = [&](const char* where) {
+            f.game.pause();
+            QVERIFY2(!f.game.paused(), where);
+            f.game.resume();
+        };
+        tryPause("idle");
+        f.game.newGame();
+        tryPause("ready");
+        f.game.start();
+        f.clock.advance(700);
+        tryPause("shuffling");
+        f.game.practice();
+        tryPause("practice");
+        f.shuffle();
+        f.game.turn(f.turnToOneMoveFromSolved());
+        QCOMPARE(f.game.phase(), Phase::Solved);
+        tryPause("solved");
+        QVERIFY(pausedChanged.isEmpty());
+
+        for (bool practice : {false, true}) {
+            f.shuffle();
+            f.game.pause();
+            QVERIFY(f.game.paused());
+            practice ? f.game.practice() : f.game.newGame();
+            QVERIFY(!f.game.paused());
+            QCOMPARE(pausedChanged.takeLast()[0].toBool(), false);
+            f.clock.advance(10000);
+            QCOMPARE(f.game.seconds(), 0);
+        }
+    }
+
+    // The shortest solution is that of the block as the shuffle left it, whatever the player
+    // turns after; practice has none.
+    void theShortestSolutionOfTheShuffledBlock_data()
+    {
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("step");
+        QTest::newRow("cycling") << 0.01f << 0.5f;
+        QTest::newRow("always the first move") << 0.0f << 0.0f;
+        QTest::newRow("always the last move") << 0.99f << 0.0f;
+        QTest::newRow("slow drift") << 0.05f << 0.13f;
+        QTest::newRow("fast drift") << 0.3f << 0.71f;
+    }
+    void theShortestSolutionOfTheShuffledBlock()
+    {
+        QFETCH(float, first);
+        QFETCH(float, step);
+        ManualClock clock;
+        Game game(clock, [r = first, step]() mutable {
+            const float drawn = r;
+            r = r + step - float(int(r + step));
+            return drawn;
+        });
+        QSignalSpy known(&game, &Game::shortestSolutionKnown);
+        game.newGame();
+        game.start();
+        clock.advance(700 * (ShuffleLength - 1));
+        QVERIFY(!game.shortestSolution());
+        clock.advance(700);
+        QCOMPARE(game.phase(), Phase::Playing);
+        const int shortest = int(Solver::solveOptimally(game.board()).size());
+        QCOMPARE(game.shortestSolution(), std::optional<int>(shortest));
+        QCOMPARE(known.size(), 1);
+        QCOMPARE(known[0][0].toInt(), shortest);
+        game.turn(TurnCommand::up1);
+        QCOMPARE(game.shortestSolution(), std::optional<int>(shortest));
+        QCOMPARE(game.moves(), 1);
+        game.practice();
+        QVERIFY(!game.shortestSolution());
     }
 
     void turnsAreRefusedOutsideAGame()
