@@ -37,6 +37,9 @@ GameSpeech::GameSpeech(const Game& game, BlockCursor& block, QObject* parent)
     connect(&game, &Game::phaseChanged, this, &GameSpeech::sayPhase);
     connect(&game, &Game::turned, this, &GameSpeech::sayTurn);
     connect(&game, &Game::hintShown, this, &GameSpeech::sayHint);
+    connect(&game, &Game::pausedChanged, this, [this](bool paused) {
+        m_block.say(paused ? tr("Paused. P goes on") : tr("Clock running"));
+    });
 }
 
 void GameSpeech::sayPhase(Phase phase)

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPainter>
 
 using namespace tessaro;
@@ -88,6 +89,7 @@ void MainWindow::connectGame()
             m_bestTimes->openNameEntry(std::int16_t(seconds));
     });
     connect(g, &Game::hintShown, this, &MainWindow::showHint);
+    connect(g, &Game::pausedChanged, this, &MainWindow::showPaused);
     connect(g, &Game::hintCleared, m_arrows, &ArrowPad::unmarkHint);
 }
 
@@ -110,6 +112,7 @@ void MainWindow::connectInput()
         connect(m_block->front(place), &PictureBox::clicked, this,
                 [this, place] { m_inspector->inspect(m_game->board().at(place)); });
     connect(m_blockCursor, &BlockCursor::cursorMoved, m_speech, &GameSpeech::sayCube);
+    m_pausedWord->installEventFilter(this);
 
     connect(m_arrows, &ArrowPad::released, m_sounds, &SoundEffects::rewindTurn);
     connect(m_arrows, &ArrowPad::clicked, m_game.get(), &Game::turn);
@@ -164,6 +167,17 @@ void MainWindow::showPhase(Phase phase)
         m_arrows->setEnabled(false, PhaseArrowOrder);
         break;
     }
+}
+
+void MainWindow::showPaused(bool paused)
+{
+    m_inspector->blank();
+    for (PictureBox* box : m_block->boxes())
+        box->setVisible(!paused);
+    m_pausedWord->setVisible(paused);
+    m_pausedWord->raise();
+    // Only a running game pauses, so its arrows were on.
+    m_arrows->setEnabled(!paused, HandOverArrowOrder);
 }
 
 void MainWindow::focusBlock()
@@ -232,6 +246,11 @@ void MainWindow::watchForInterruptions(bool watching)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click on the hidden block goes on.
+    if (watched == m_pausedWord && event->type() == QEvent::MouseButtonPress) {
+        m_game->resume();
+        return true;
+    }
     if (marksKeyPassedOn(watched, event))
         return true;
     // M only shows or hides the marks, which a player may want while watching.

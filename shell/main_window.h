@@ -74,6 +74,8 @@ private:
     void showSolutionStep(tessaro::TurnCommand command);
     void showHint(tessaro::TurnCommand move, int movesToSolved);
     void showResult(const QString& text, int appearance, const QColor& back, int borderStyle);
+    // Paused, the block is hidden under a word, and its arrows and inspector are off.
+    void showPaused(bool paused);
     void setShuffleBarWidth(int twips);
     // Any click or key of the player's stops the demonstration of a solution (M aside).
     void watchForInterruptions(bool watching);
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<CubeInspector> m_inspector;
     ArrowPad* m_arrows = nullptr;
     QLabel* m_clockCaption = nullptr;
+    QLabel* m_pausedWord = nullptr;
     TextBox* m_clock = nullptr;
     TextBox* m_result = nullptr;
     PictureBox* m_shuffleBar = nullptr;

@@ -1,5 +1,5 @@
 // The main window's keys: the desktop's usual keys, each a click on its button; M for the marks;
-// H for the practice hints; the keys a player plays by ear with; and the twelve turn keys, which
+// H for the practice hints; P to pause a timed game; the keys a player plays by ear with; and the twelve turn keys, which
 // the arrow pad takes. The turn keys work wherever the focus is in the window: the buttons and
 // the block let letters and digits pass.
 #include "shell/main_window.h"
@@ -42,6 +42,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             else
                 m_game->showHint();
         }
+        return;
+    }
+    if (event->key() == Qt::Key_P && plain(event) && !(event->modifiers() & Qt::ShiftModifier)) {
+        if (!event->isAutoRepeat())
+            m_game->paused() ? m_game->resume() : m_game->pause();
         return;
     }
     if (keyByEar(event))

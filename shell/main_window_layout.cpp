@@ -130,6 +130,17 @@ void MainWindow::buildControls()
     captionColours.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_clockCaption->setPalette(captionColours);
 
+    // Over the block while a game is paused; a click on it goes on.
+    //: Over the hidden block while the clock stands.
+    m_pausedWord = new QLabel(tr("Paused"), this);
+    m_pausedWord->setObjectName(QStringLiteral("paused"));
+    m_pausedWord->setGeometry(m_block->box(BlockBox::xc11)->geometry().united(m_block->front({3, 3})->geometry()).united(
+        m_block->box(BlockBox::xc44)->geometry()));
+    m_pausedWord->setFont(clockFont);
+    m_pausedWord->setAlignment(Qt::AlignCenter);
+    m_pausedWord->setPalette(captionColours);
+    m_pausedWord->hide();
+
     m_clock = new TextBox(QStringLiteral("time"), this);
     place(m_clock, {5396, 216, 1089, 450});
     m_clock->setBackColor(black);

@@ -170,6 +170,47 @@ private slots:
         QVERIFY(g.button("help")->isVisible());
     }
 
+    // P pauses a running game: the block is hidden (the paper shows where its faces were), turns
+    // and arrows take nothing; P or a click on the hidden block goes on.
+    void aPausedGameHidesTheBlock()
+    {
+        GameWindow g;
+        showActive(g);
+        Heard heard;
+        g.playUntilShuffled();
+        heard.take();
+        press(Qt::Key_P);
+        QVERIFY(g.game().paused());
+        QCOMPARE(heard.take(), QStringList{"Paused. P goes on"});
+        const QImage window = g.window.grab().toImage();
+        const QImage paper = g.box("backgame")->grab().toImage();
+        for (const CubePlace& place : Board::Places) {
+            // A quarter into the face, clear of the word over the block's middle.
+            const QRect face = g.box(QString("c%1%2").arg(place.row).arg(place.column))->geometry();
+            const QPoint at = face.topLeft() + QPoint(face.width() / 4, face.height() / 4);
+            QCOMPARE(window.pixel(at * window.devicePixelRatio()), paper.pixel(at * paper.devicePixelRatio()));
+        }
+        press(Qt::Key_Q);
+        clickOn(g.arrow(TurnCommand::up1));
+        QCOMPARE(g.game().moves(), 0);
+        QVERIFY(heard.take().isEmpty());
+
+        press(Qt::Key_P);
+        QVERIFY(!g.game().paused());
+        QCOMPARE(heard.take(), QStringList{"Clock running"});
+        QVERIFY(g.box("xc11")->isVisible());
+        press(Qt::Key_P);
+        clickOn(named<QWidget>(&g.window, "paused"));
+        QVERIFY(!g.game().paused());
+        press(Qt::Key_Q);
+        QCOMPARE(g.game().moves(), 1);
+
+        // Practice has no clock to stand.
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_P);
+        QVERIFY(!g.game().paused());
+    }
+
     void practiceHintsTheClockAndTheSwitchesAreHeard()
     {
         GameWindow g;
