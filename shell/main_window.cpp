@@ -90,6 +90,12 @@ void MainWindow::connectGame()
     });
     connect(g, &Game::hintShown, this, &MainWindow::showHint);
     connect(g, &Game::pausedChanged, this, &MainWindow::showPaused);
+    // After the phase's own showing, so the line follows it.
+    connect(g, &Game::phaseChanged, this, &MainWindow::showMoves);
+    connect(g, &Game::turned, this, &MainWindow::showMoves);
+    connect(g, &Game::hintShown, this, &MainWindow::showMoves);
+    connect(g, &Game::hintCleared, this, &MainWindow::showMoves);
+    connect(g, &Game::shortestSolutionKnown, this, &MainWindow::showMoves);
     connect(g, &Game::hintCleared, m_arrows, &ArrowPad::unmarkHint);
 }
 
@@ -178,6 +184,29 @@ void MainWindow::showPaused(bool paused)
     m_pausedWord->raise();
     // Only a running game pauses, so its arrows were on.
     m_arrows->setEnabled(!paused, HandOverArrowOrder);
+}
+
+void MainWindow::showMoves()
+{
+    const int moves = m_game->moves();
+    QString line;
+    if (m_game->phase() == Phase::Solved) {
+        const std::optional<int> shortest = m_game->shortestSolution();
+        if (!shortest)
+            line = moves == 1 ? tr("1 move") : tr("%1 moves").arg(moves);
+        else
+            //: After a solve: the player's moves, then those of a shortest solution of the block.
+            line = (moves == 1 ? tr("1 move, shortest %1") : tr("%1 moves, shortest %2").arg(moves)).arg(*shortest);
+    } else if (m_game->phase() == Phase::Practice) {
+        const QString made = moves == 1 ? tr("1 move") : tr("%1 moves").arg(moves);
+        if (const std::optional<SolverHint> hint = m_game->hint())
+            //: In practice after a hint: the moves made, then those left to solved.
+            line = tr("%1, %2 left").arg(made).arg(hint->movesToSolved);
+        else
+            line = made;
+    }
+    m_moves->setText(line);
+    m_moves->setVisible(!line.isEmpty());
 }
 
 void MainWindow::focusBlock()

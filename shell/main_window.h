@@ -76,6 +76,9 @@ private:
     void showResult(const QString& text, int appearance, const QColor& back, int borderStyle);
     // Paused, the block is hidden under a word, and its arrows and inspector are off.
     void showPaused(bool paused);
+    // Beside the result: after a solve the moves against a shortest solution's; in practice the
+    // moves made and, after a hint, how many are left. Hidden otherwise.
+    void showMoves();
     void setShuffleBarWidth(int twips);
     // Any click or key of the player's stops the demonstration of a solution (M aside).
     void watchForInterruptions(bool watching);
@@ -107,6 +110,7 @@ private:
     ArrowPad* m_arrows = nullptr;
     QLabel* m_clockCaption = nullptr;
     QLabel* m_pausedWord = nullptr;
+    QLabel* m_moves = nullptr;
     TextBox* m_clock = nullptr;
     TextBox* m_result = nullptr;
     PictureBox* m_shuffleBar = nullptr;

@@ -166,6 +166,15 @@ void MainWindow::buildControls()
     m_result->setFocusPolicy(Qt::NoFocus);
     m_result->hide();
 
+    // Beside the result, where the shuffle bar stood: below it the block begins.
+    m_moves = new QLabel(this);
+    m_moves->setObjectName(QStringLiteral("moves"));
+    place(m_moves, {7050, 1200, 3840, 495});
+    m_moves->setFont(fonts::named(QStringLiteral("Times New Roman"), 12, true));
+    m_moves->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_moves->setPalette(captionColours);
+    m_moves->hide();
+
     m_shuffleBar = pictureBox(this, "indicate", {6930, 1129, 3960, 255}, QColor(255, 0, 0));
     m_shuffleBar->setBorderStyle(1);
     m_shuffleBar->setAppearance(1);

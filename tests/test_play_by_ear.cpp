@@ -8,6 +8,7 @@
 #include "view/arrow_keys.h"
 #include "view/spoken.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace tessaro;
@@ -209,6 +210,40 @@ private slots:
         press(Qt::Key_P, Qt::ControlModifier);
         press(Qt::Key_P);
         QVERIFY(!g.game().paused());
+    }
+
+    // Beside the result: after a solve the moves against a shortest solution's; in practice the
+    // moves made, and after a hint how many are left.
+    void theMovesLine()
+    {
+        TenthBestTime = 0; // no name entry
+        GameWindow g;
+        showActive(g);
+        const auto line = [&] {
+            const auto* moves = named<QLabel>(&g.window, "moves");
+            return moves->isVisible() ? moves->text() : QString();
+        };
+        g.playUntilShuffled();
+        const int shortest = int(Solver::solveOptimally(g.game().board()).size());
+        QCOMPARE(line(), QString());
+        // Two moves that undo each other, then the shortest way.
+        g.game().turn(TurnCommand::up1);
+        g.game().turn(TurnCommand::dn1);
+        QCOMPARE(line(), QString());
+        g.game().turn(g.turnToOneMoveFromSolved());
+        QCOMPARE(g.game().phase(), Phase::Solved);
+        QCOMPARE(line(), QString("%1 moves, shortest %2").arg(shortest + 2).arg(shortest));
+
+        g.game().practice();
+        QCOMPARE(line(), QString("0 moves"));
+        g.game().turn(TurnCommand::up2);
+        QCOMPARE(line(), QString("1 move"));
+        g.game().showHint();
+        QTRY_COMPARE(line(), QString("1 move, 1 left"));
+        g.game().turn(TurnCommand::up2);
+        QCOMPARE(line(), QString("2 moves"));
+        g.game().newGame();
+        QCOMPARE(line(), QString());
     }
 
     void practiceHintsTheClockAndTheSwitchesAreHeard()

@@ -348,6 +348,28 @@
         <extracomment>Over the hidden block while the clock stands.</extracomment>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>1 move, shortest %1</source>
+        <extracomment>After a solve: the player&apos;s moves, then those of a shortest solution of the block.</extracomment>
+        <translation>1 coup, minimum %1</translation>
+    </message>
+    <message>
+        <source>%1 moves, shortest %2</source>
+        <translation>%1 coups, minimum %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <extracomment>In practice after a hint: the moves made, then those left to solved.</extracomment>
+        <translation>%1, encore %2</translation>
+    </message>
 </context>
 <context>
     <name>NameEntryWindow</name>
