@@ -88,6 +88,8 @@ void Game::resetBoard(Phase phase)
     setPaused(false);
     setSeconds(0);
     m_moves = 0;
+    m_undone.clear();
+    m_redone.clear();
     m_shortestSolution.reset();
     ++m_gameNumber;
     setPhase(phase);
@@ -178,9 +180,42 @@ void Game::turn(TurnCommand command)
 {
     if (!turnsTaken())
         return;
+    if (m_phase == Phase::Practice) {
+        m_undone.push_back(command);
+        m_redone.clear();
+    }
+    ++m_moves;
+    applyTurn(command);
+}
+
+void Game::undo()
+{
+    if (m_phase != Phase::Practice || m_undone.empty())
+        return;
+    stopSolution();
+    const TurnCommand command = m_undone.back();
+    m_undone.pop_back();
+    m_redone.push_back(command);
+    --m_moves;
+    applyTurn(partnerOf(command));
+}
+
+void Game::redo()
+{
+    if (m_phase != Phase::Practice || m_redone.empty())
+        return;
+    stopSolution();
+    const TurnCommand command = m_redone.back();
+    m_redone.pop_back();
+    m_undone.push_back(command);
+    ++m_moves;
+    applyTurn(command);
+}
+
+void Game::applyTurn(TurnCommand command)
+{
     clearHint();
     m_board.apply(command);
-    ++m_moves;
     emit turned(command);
     if (m_phase == Phase::Playing && m_board.isSolved()) {
         m_clock->stop();

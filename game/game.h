@@ -74,6 +74,10 @@ public:
     void resume();
     // A turn of the player's; refused (nothing happens) where turnsTaken() is false.
     void turn(TurnCommand command);
+    // Practice only: the last turn taken back, and taken again, as often as the player turned
+    // since Practice; a new turn forgets what was taken back. Each is a turn of the block.
+    void undo();
+    void redo();
     // Practice only: the next move of a shortest solution.
     void showHint();
     void clearHint();
@@ -111,6 +115,8 @@ private:
     // Runs `then` once the solver's tables are built, if the same game still goes on.
     void whenSolverReady(std::function<void()> then);
     void setPaused(bool paused);
+    // A turn of the block that counts as the player's, with what follows it.
+    void applyTurn(TurnCommand command);
 
     Draw m_draw;
     std::unique_ptr<Ticker> m_rowShuffle, m_columnShuffle, m_clock, m_solutionStep;
@@ -121,6 +127,8 @@ private:
     int m_moves = 0;
     int m_shuffleCount = 0;
     std::optional<int> m_shortestSolution;
+    // Practice: the turns that undo() takes back, last at the end, and those redo() takes again.
+    std::vector<TurnCommand> m_undone, m_redone;
     bool m_paused = false;
     // Counts New Game and Practice: work finished for a game before is dropped.
     int m_gameNumber = 0;

@@ -110,7 +110,8 @@ const QList<KeysBuild>& keysBuilds()
          QCoreApplication::translate("KeysSlide",
                                      "Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
                                      "Z X C turn them right. In practice, H shows the next move of a shortest "
-                                     "solution and Shift+H plays it through. Ctrl+N New Game, Ctrl+P Practice, "
+                                     "solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, "
+                                     "Ctrl+P Practice, "
                                      "Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); "
                                      "in the small windows Return is OK and Escape closes.")},
         {QCoreApplication::translate("KeysSlide", "Marks on the faces"),

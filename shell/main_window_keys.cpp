@@ -1,7 +1,8 @@
 // The main window's keys: the desktop's usual keys, each a click on its button; M for the marks;
-// H for the practice hints; P to pause a timed game; the keys a player plays by ear with; and the twelve turn keys, which
-// the arrow pad takes. The turn keys work wherever the focus is in the window: the buttons and
-// the block let letters and digits pass.
+// H for the practice hints; Ctrl+Z and Ctrl+Y to undo and redo in practice; P to pause a timed
+// game; the keys a player plays by ear with; and the twelve turn keys, which the arrow pad takes.
+// The turn keys work wherever the focus is in the window: the buttons and the block let letters
+// and digits pass.
 #include "shell/main_window.h"
 
 #include "controls/command_button.h"
@@ -29,6 +30,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (desktopKey(event))
         return;
+    // Undo and redo, in practice; with Ctrl, Z and Y are no turn keys.
+    const QKeyCombination key = event->keyCombination();
+    const bool undo = key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+    const bool redo = key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+                      || key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    if (undo || redo) {
+        if (!event->isAutoRepeat())
+            undo ? m_game->undo() : m_game->redo();
+        return;
+    }
     if (marks_switch::isKey(event)) {
         // Held down, it switches once.
         if (!event->isAutoRepeat())

@@ -278,6 +278,66 @@ private slots:
         QVERIFY(!game.shortestSolution());
     }
 
+    // Undo and redo restore the exact board, step by step, and no further than there is to go;
+    // a turn after an undo forgets what was undone.
+    void undoAndRedoInPractice_data()
+    {
+        QTest::addColumn<QStringList>("turns");
+        QTest::addColumn<int>("undos");
+        QTest::newRow("none to undo") << QStringList{} << 2;
+        QTest::newRow("one") << QStringList{"up1"} << 1;
+        QTest::newRow("past the start") << QStringList{"lft3", "up2"} << 5;
+        QTest::newRow("a line turned back and forth") << QStringList{"rt2", "lft2", "rt2", "rt2"} << 3;
+        QTest::newRow("every line") << QStringList{"up1", "dn2", "up3", "lft1", "rt2", "lft3", "dn1"} << 7;
+    }
+    void undoAndRedoInPractice()
+    {
+        QFETCH(QStringList, turns);
+        QFETCH(int, undos);
+        Fixture f;
+        f.game.practice();
+        std::vector<Board> boards{f.game.board()};
+        for (const QString& name : turns) {
+            f.game.turn(*turnCommandNamed(name.toStdString()));
+            boards.push_back(f.game.board());
+        }
+        QSignalSpy turned(&f.game, &Game::turned);
+        const int last = int(turns.size());
+        for (int i = 1; i <= undos; ++i) {
+            f.game.undo();
+            QCOMPARE(f.game.board(), boards[size_t(std::max(0, last - i))]);
+            QCOMPARE(f.game.moves(), std::max(0, last - i));
+        }
+        QCOMPARE(int(turned.size()), std::min(undos, last));
+        const int back = std::max(0, last - undos);
+        for (int i = back + 1; i <= last + 1; ++i) {
+            f.game.redo();
+            QCOMPARE(f.game.board(), boards[size_t(std::min(i, last))]);
+        }
+        if (last == 0)
+            return;
+        f.game.undo();
+        f.game.turn(TurnCommand::up3);
+        const Board after = f.game.board();
+        f.game.redo(); // forgotten
+        QCOMPARE(f.game.board(), after);
+        f.game.undo();
+        QCOMPARE(f.game.board(), boards[size_t(last - 1)]);
+    }
+
+    // A timed game has no undo, so best times stay earned.
+    void aTimedGameHasNoUndo()
+    {
+        Fixture f;
+        f.shuffle();
+        f.game.turn(TurnCommand::up1);
+        const Board turned = f.game.board();
+        f.game.undo();
+        f.game.redo();
+        QCOMPARE(f.game.board(), turned);
+        QCOMPARE(f.game.moves(), 1);
+    }
+
     void turnsAreRefusedOutsideAGame()
     {
         Fixture f;

@@ -246,6 +246,31 @@ private slots:
         QCOMPARE(line(), QString());
     }
 
+    // Ctrl+Z takes a practice turn back as a turn of its own, heard and drawn as one; Ctrl+Y and
+    // Ctrl+Shift+Z take it again.
+    void undoAndRedoByKey()
+    {
+        GameWindow g;
+        showActive(g);
+        Heard heard;
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_W);
+        const Board turned = g.game().board();
+        LoadLog log(g.window);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(g.game().board().isSolved());
+        QVERIFY(!log.take().isEmpty()); // the turned row drawn again
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.game().board(), turned);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(g.game().board(), turned);
+        Board start;
+        start.reset();
+        const QString up = turnWords(turned, TurnCommand::up2), back = turnWords(start, TurnCommand::dn2);
+        QCOMPARE(heard.take(), QStringList({"Practice", up, back, up, back, up}));
+    }
+
     void practiceHintsTheClockAndTheSwitchesAreHeard()
     {
         GameWindow g;
