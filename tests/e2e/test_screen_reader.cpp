@@ -286,7 +286,8 @@ private slots:
         QVERIFY(showing(tree, "Row 1 up")["enabled"].toBool());
     }
 
-    // A turn announces exactly the cubes it changed, and the message a screen reader speaks.
+    // A turn announces exactly the cubes it changed, the message a screen reader speaks, and the
+    // practice's count of moves.
     void aTurnAnnouncesItsCubes()
     {
         QString why;
@@ -298,9 +299,12 @@ private slots:
             announced << e["type"].toString().section(':', 2) + " " + e["source"].toString();
         announced.sort();
         const QString message = say(arrowName(TurnCommand::up2)) + ". " + say(lineDescription(m_board, TurnCommand::up2));
-        QCOMPARE(announced, (QStringList{"accessible-description Cube in row 2, column 1",
-                                         "accessible-description Cube in row 2, column 2",
-                                         "accessible-description Cube in row 2, column 3", "accessible-name " + message}));
+        QStringList expected{"accessible-description Cube in row 2, column 1",
+                             "accessible-description Cube in row 2, column 2",
+                             "accessible-description Cube in row 2, column 3", "accessible-name " + message,
+                             "accessible-name 1 move"};
+        expected.sort();
+        QCOMPARE(announced, expected);
         QJsonArray tree;
         QVERIFY(waitForTree([&](const QJsonArray& t) { return blockMismatches(t).isEmpty(); }, 10000, &tree, &why));
         QCOMPARE(showing(tree, "Cube in row 2, column 3")["description"].toString(),
