@@ -119,6 +119,12 @@ void MainWindow::connectInput()
                 [this, place] { m_inspector->inspect(m_game->board().at(place)); });
     connect(m_blockCursor, &BlockCursor::cursorMoved, m_speech, &GameSpeech::sayCube);
     m_pausedWord->installEventFilter(this);
+    // A player who turns to another program leaves the clock standing, as in any desktop game;
+    // the game's own windows are part of the game. Coming back, P or a click goes on.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            m_game->pause();
+    });
 
     connect(m_arrows, &ArrowPad::released, m_sounds, &SoundEffects::rewindTurn);
     connect(m_arrows, &ArrowPad::clicked, m_game.get(), &Game::turn);

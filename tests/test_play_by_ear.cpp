@@ -212,6 +212,38 @@ private slots:
         QVERIFY(!g.game().paused());
     }
 
+    // Turning to another program stands a running clock and nothing else; coming back leaves
+    // going on to the player. The game's own windows taking the focus are no such turn.
+    void turningAwayPausesOnlyARunningClock()
+    {
+        GameWindow g;
+        showActive(g);
+        const auto awayAndBack = [] {
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        };
+        g.game().newGame();
+        awayAndBack();
+        g.game().start();
+        awayAndBack();
+        QVERIFY(!g.game().paused());
+        g.clock.advance(700 * ShuffleLength);
+        clickOn(g.button("bestt"));
+        QWidget* bestTimes = loadedWindow("besttime");
+        QVERIFY(bestTimes && bestTimes->isVisible());
+        QVERIFY(!g.game().paused());
+        bestTimes->close();
+        showActive(g);
+        awayAndBack();
+        QVERIFY(g.game().paused());
+        QVERIFY(!g.box("xc11")->isVisible());
+        press(Qt::Key_P);
+        QVERIFY(!g.game().paused());
+        g.game().practice();
+        awayAndBack();
+        QVERIFY(!g.game().paused());
+    }
+
     // Beside the result: after a solve the moves against a shortest solution's; in practice the
     // moves made, and after a hint how many are left.
     void theMovesLine()
