@@ -8,12 +8,13 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
   libsndfile1-dev libpulse-dev
+  libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
   fonts-liberation2
   qt6-l10n-tools qt6-translations-l10n gettext
 )
 if [ "${1:-}" != "play" ]; then
   packages+=(
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils x11-xkb-utils xkb-data xdotool imagemagick
     weston libweston-10-dev
     pulseaudio pulseaudio-utils
     libfiu-dev fiu-utils

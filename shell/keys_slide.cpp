@@ -1,6 +1,7 @@
 #include "shell/keys_slide.h"
 
 #include "controls/accessibility.h"
+#include "view/arrow_pad.h"
 #include "view/fonts.h"
 #include "view/slide_units.h"
 #include "view/spoken.h"
@@ -94,7 +95,9 @@ AccessibleKind slideReading(const QWidget*)
 
 const QList<KeysBuild>& keysBuilds()
 {
-    // Made on first use, after the program has installed its translation.
+    // Made on first use, after the program has installed its translation; the turn keys are
+    // named as the keyboard in use then labels them.
+    static const QStringList caps = turnKeyCaps();
     static const QList<KeysBuild> builds = {
         {QCoreApplication::translate("KeysSlide", "Turn the whole block"),
          QCoreApplication::translate("KeysSlide",
@@ -106,14 +109,18 @@ const QList<KeysBuild>& keysBuilds()
                                      "Only the cube where that row and column cross has changed: the way to "
                                      "set one cube right without disturbing the others.")},
         {QCoreApplication::translate("KeysSlide", "Play from the keyboard"),
-         //: The key names are the characters the keys type; the button names are the buttons' captions.
+         //: %1 to %12 are the turn keys as the player's keyboard labels them (Q W E, A S D, 1 2 3,
+         //: Z X C on a US keyboard); the other key names are the characters the keys type; the
+         //: button names are the buttons' captions.
          QCoreApplication::translate("KeysSlide",
-                                     "Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, "
-                                     "Z X C turn them right. In practice, H shows the next move of a shortest "
+                                     "%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, "
+                                     "%10 %11 %12 turn them right. In practice, H shows the next move of a shortest "
                                      "solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, "
                                      "Ctrl+P Practice, "
                                      "Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); "
-                                     "in the small windows Return is OK and Escape closes.")},
+                                     "in the small windows Return is OK and Escape closes.")
+             .arg(caps[0], caps[1], caps[2], caps[3], caps[4], caps[5], caps[6], caps[7], caps[8], caps[9],
+                  caps[10], caps[11])},
         {QCoreApplication::translate("KeysSlide", "Marks on the faces"),
          QCoreApplication::translate("KeysSlide", "M shows or hides a mark on every face, one shape for each colour."),
          true},

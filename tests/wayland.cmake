@@ -23,6 +23,18 @@ if(WESTON_FOUND)
     TESSARO_DESKTOP_ENTRY="${TESSARO_DESKTOP_ENTRY}"
     TESSARO_WESTON_CLICKS="$<TARGET_FILE:tessaro_weston_clicks>")
   add_dependencies(test_wayland tessaro tessaro_weston_clicks)
+
+  # The turn keys on a weston of its own (tests/keyboard.cmake builds the program).
+  target_compile_definitions(test_turn_keys PRIVATE TESSARO_WESTON_CLICKS="$<TARGET_FILE:tessaro_weston_clicks>")
+  add_dependencies(test_turn_keys tessaro_weston_clicks)
+  add_test(NAME test_turn_keys_wayland COMMAND test_turn_keys wayland)
+  tessaro_test_config_home(test_turn_keys_wayland config_home)
+  set_tests_properties(test_turn_keys_wayland PROPERTIES
+    WORKING_DIRECTORY ${TESSARO_GAME_DIR}
+    ENVIRONMENT "TESSARO_GAME_DIR=${TESSARO_GAME_DIR};${config_home};${tessaro_english_environment};${tessaro_sanitizer_environment}"
+    LABELS e2e
+    TIMEOUT 120
+    SKIP_REGULAR_EXPRESSION "SKIP: ")
 else()
   message(WARNING "libweston-10-dev missing (scripts/setup.sh installs it): no Wayland test")
 endif()

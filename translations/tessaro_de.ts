@@ -229,9 +229,9 @@
         <translation>Mit der Tastatur spielen</translation>
     </message>
     <message>
-        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
-        <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>Q W E drehen die Reihen 1–3 nach oben, A S D nach unten; 1 2 3 drehen die Spalten 1–3 nach links, Z X C nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
+        <translation>%1 %2 %3 drehen die Reihen 1–3 nach oben, %4 %5 %6 nach unten; %7 %8 %9 drehen die Spalten 1–3 nach links, %10 %11 %12 nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>

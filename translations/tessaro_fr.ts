@@ -229,9 +229,9 @@
         <translation>Jouer au clavier</translation>
     </message>
     <message>
-        <source>Q W E turn rows 1-3 up, A S D turn them down; 1 2 3 turn columns 1-3 left, Z X C turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
-        <extracomment>The key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>Q W E tournent les lignes 1 à 3 vers le haut, A S D vers le bas&#xa0;; 1 2 3 tournent les colonnes 1 à 3 vers la gauche, Z X C vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
+        <translation>%1 %2 %3 tournent les lignes 1 à 3 vers le haut, %4 %5 %6 vers le bas&#xa0;; %7 %8 %9 tournent les colonnes 1 à 3 vers la gauche, %10 %11 %12 vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>

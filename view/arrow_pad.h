@@ -4,6 +4,7 @@
 #include "view/arrow_orders.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 
@@ -46,3 +47,7 @@ signals:
 private:
     std::array<PictureBox*, tessaro::TurnCommandCount> m_arrows;
 };
+
+// The twelve turn keys in TurnCommand order, as the player's keyboard labels them now (on a US
+// keyboard Q W E A S D 1 2 3 Z X C; on a French one A Z E Q S D 1 2 3 W X C).
+QStringList turnKeyCaps();

@@ -86,8 +86,13 @@ QProcessEnvironment WestonDesk::environment(QProcessEnvironment base) const
 
 std::vector<WaylandWindow> WestonDesk::windows() const
 {
+    return windowsOf(environment());
+}
+
+std::vector<WaylandWindow> WestonDesk::windowsOf(const QProcessEnvironment& client)
+{
     QProcess debug;
-    debug.setProcessEnvironment(environment());
+    debug.setProcessEnvironment(client);
     debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
     if (!debug.waitForFinished(5000)) {
         debug.kill();
@@ -124,11 +129,31 @@ std::optional<WaylandWindow> WestonDesk::waitForWindow(const QString& title, QSi
     return std::nullopt;
 }
 
+QString WestonDesk::inputPipe() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("clicks"));
+}
+
+void WestonDesk::tell(const QString& line) const
+{
+    QFile input(inputPipe());
+    if (input.open(QIODevice::WriteOnly))
+        input.write((line + QLatin1Char('\n')).toLatin1());
+}
+
 void WestonDesk::click(QPoint at) const
 {
-    QFile clicks(QDir(m_dir.path()).filePath(QStringLiteral("clicks")));
-    if (clicks.open(QIODevice::WriteOnly))
-        clicks.write(QStringLiteral("%1 %2\n").arg(at.x()).arg(at.y()).toLatin1());
+    tell(QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+}
+
+void WestonDesk::typeKey(quint32 key) const
+{
+    tell(QStringLiteral("key %1").arg(key));
+}
+
+void WestonDesk::setLayout(const QString& layout) const
+{
+    tell(QStringLiteral("layout ") + layout);
 }
 
 QImage WestonDesk::screenshot() const

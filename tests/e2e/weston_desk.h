@@ -36,16 +36,26 @@ public:
 
     // The top-level windows the compositor shows.
     std::vector<WaylandWindow> windows() const;
+    // The same, asked from a client of the desk: a program with environment() as its own.
+    static std::vector<WaylandWindow> windowsOf(const QProcessEnvironment& client);
     // Waits for a window of that title whose client part has that size.
     std::optional<WaylandWindow> waitForWindow(const QString& title, QSize client, int timeoutMs) const;
 
     void click(QPoint at) const;
+    // A press and release of the key of Linux input code `key`, to the surface with the focus.
+    void typeKey(quint32 key) const;
+    // The keyboard's XKB layout from now on ("us" at the start).
+    void setLayout(const QString& layout) const;
+    // The pipe those three write to, for a client in another process to write the same lines.
+    QString inputPipe() const;
     // The whole screen; a null image when the capture failed.
     QImage screenshot() const;
     // The end of weston's log, for a failure's message.
     QString logTail() const;
 
 private:
+    void tell(const QString& line) const;
+
     QTemporaryDir m_dir;
     QProcess m_weston;
 };
