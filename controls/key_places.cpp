@@ -1,6 +1,7 @@
 #include "controls/key_places.h"
 
 #include "controls/platform_keymap.h"
+#include "controls/wayland_frames.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,9 +10,9 @@
 
 std::uint32_t keyPlace(const QKeyEvent* event)
 {
-    // Elsewhere the scan code means something else, or nothing.
-    static const bool placesKnown = QGuiApplication::platformName() == QLatin1String("xcb")
-                                    || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // Elsewhere the scan code means something else, or nothing; offscreen may still have an X
+    // connection of its own.
+    static const bool placesKnown = onWayland() || QGuiApplication::platformName() == QLatin1String("xcb");
     return placesKnown ? event->nativeScanCode() : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "controls/platform_keymap.h"
 
+#include "controls/wayland_frames.h"
+
 #include <QGuiApplication>
 
 #include <wayland-client.h>
@@ -121,10 +123,7 @@ PlatformKeymap waylandKeymap(xkb_context* context)
 
 PlatformKeymap platformKeymap(xkb_context* context)
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return x11Keymap(context);
-    if (platform.startsWith(QLatin1String("wayland")))
+    if (onWayland())
         return waylandKeymap(context);
-    return {};
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? x11Keymap(context) : PlatformKeymap{};
 }

@@ -196,11 +196,7 @@ int onWayland(const QString& input, int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     TestTurnKeysLive test;
-    const auto tell = [input](const QString& line) {
-        QFile pipe(input);
-        if (pipe.open(QIODevice::WriteOnly))
-            pipe.write((line + QLatin1Char('\n')).toLatin1());
-    };
+    const auto tell = [input](const QString& line) { WestonDesk::tell(input, line); };
     // The module takes Linux input codes.
     test.typeKey = [tell](quint32 keycode) { tell(QStringLiteral("key %1").arg(keycode - 8)); };
     test.setLayout = [tell](const QString& layout) { tell(QStringLiteral("layout ") + layout); };

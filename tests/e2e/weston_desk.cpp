@@ -134,26 +134,16 @@ QString WestonDesk::inputPipe() const
     return QDir(m_dir.path()).filePath(QStringLiteral("clicks"));
 }
 
-void WestonDesk::tell(const QString& line) const
+void WestonDesk::tell(const QString& pipe, const QString& line)
 {
-    QFile input(inputPipe());
+    QFile input(pipe);
     if (input.open(QIODevice::WriteOnly))
         input.write((line + QLatin1Char('\n')).toLatin1());
 }
 
 void WestonDesk::click(QPoint at) const
 {
-    tell(QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
-}
-
-void WestonDesk::typeKey(quint32 key) const
-{
-    tell(QStringLiteral("key %1").arg(key));
-}
-
-void WestonDesk::setLayout(const QString& layout) const
-{
-    tell(QStringLiteral("layout ") + layout);
+    tell(inputPipe(), QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
 }
 
 QImage WestonDesk::screenshot() const

@@ -42,20 +42,16 @@ public:
     std::optional<WaylandWindow> waitForWindow(const QString& title, QSize client, int timeoutMs) const;
 
     void click(QPoint at) const;
-    // A press and release of the key of Linux input code `key`, to the surface with the focus.
-    void typeKey(quint32 key) const;
-    // The keyboard's XKB layout from now on ("us" at the start).
-    void setLayout(const QString& layout) const;
-    // The pipe those three write to, for a client in another process to write the same lines.
+    // The pipe of the input module's lines ("x y" a click, "key N", "layout L": see
+    // weston_clicks.cpp), and a line written to it, from this process or a client of the desk.
     QString inputPipe() const;
+    static void tell(const QString& pipe, const QString& line);
     // The whole screen; a null image when the capture failed.
     QImage screenshot() const;
     // The end of weston's log, for a failure's message.
     QString logTail() const;
 
 private:
-    void tell(const QString& line) const;
-
     QTemporaryDir m_dir;
     QProcess m_weston;
 };
