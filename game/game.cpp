@@ -86,6 +86,9 @@ void Game::resetBoard(Phase phase)
     emit boardReset();
     m_clock->stop();
     setPaused(false);
+    m_wasPaused = false;
+    m_shuffleMoves.clear();
+    m_timedTurns.clear();
     setSeconds(0);
     m_moves = 0;
     m_undone.clear();
@@ -122,6 +125,7 @@ void Game::shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int))
     const TurnCommand move = moveFor(shuffleChoice(m_draw()));
     // Unlike a player's move: not counted, and no solved test.
     m_board.apply(move);
+    m_shuffleMoves.push_back(move);
     self.stop();
     other.start();
     emit shuffled(move, m_shuffleCount);
@@ -148,6 +152,7 @@ void Game::pause()
     if (m_phase != Phase::Playing || m_paused)
         return;
     m_clock->pause();
+    m_wasPaused = true;
     setPaused(true);
 }
 
@@ -184,6 +189,8 @@ void Game::turn(TurnCommand command)
         m_undone.push_back(command);
         m_redone.clear();
     }
+    if (m_phase == Phase::Playing)
+        m_timedTurns.push_back({command, m_seconds});
     ++m_moves;
     applyTurn(command);
 }

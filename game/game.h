@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/solve_record.h"
 #include "model/board.h"
 #include "model/solver.h"
 
@@ -56,6 +57,12 @@ public:
     bool paused() const { return m_paused; }
     // Shuffle moves made so far; 0 outside the shuffle.
     int shuffleCount() const { return m_shuffleCount; }
+    // A timed game's shuffle, as far as it has gone, and the player's turns while the clock
+    // ran, each with the clock's reading; what the history keeps of a game.
+    const std::vector<TurnCommand>& shuffleMoves() const { return m_shuffleMoves; }
+    const std::vector<TimedTurn>& timedTurns() const { return m_timedTurns; }
+    // The clock of this game stood still at least once.
+    bool wasPaused() const { return m_wasPaused; }
     std::optional<SolverHint> hint() const { return m_hint; }
     bool solutionPlaying() const;
     // Turns are taken: after the shuffle, after a solve, in practice.
@@ -130,6 +137,9 @@ private:
     // Practice: the turns that undo() takes back, last at the end, and those redo() takes again.
     std::vector<TurnCommand> m_undone, m_redone;
     bool m_paused = false;
+    bool m_wasPaused = false;
+    std::vector<TurnCommand> m_shuffleMoves;
+    std::vector<TimedTurn> m_timedTurns;
     // Counts New Game and Practice: work finished for a game before is dropped.
     int m_gameNumber = 0;
     std::optional<SolverHint> m_hint;

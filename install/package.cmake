@@ -50,8 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSARO_WEBSITE})
 # The libraries the program and its sound back end are linked with, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What it loads or reads by name: the fonts standing in for the game's own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# What it loads or reads by name: the fonts standing in for the game's own, and Qt's SQLite
+# driver, a plugin the history loads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, libqt6sql6-sqlite")
 # Qt's translations of its standard texts, Wayland without XWayland, and the launcher's messages
 # in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, gettext-base")

@@ -307,7 +307,7 @@ BestTimesWindow::BestTimesWindow()
     setObjectName(QStringLiteral("besttime"));
     setWindowTitle(tr("Best Times"));
     setWindowIcon(programIcon());
-    resize(twipsToPixels(4875), twipsToPixels(4725));
+    resize(twipsToPixels(4875), twipsToPixels(5205));
     const QColor menu = system_colors::menu();
     paintBackground(this, menu);
     setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -343,13 +343,18 @@ BestTimesWindow::BestTimesWindow()
     place(okscores, {2520, 4200, 1455, 375});
     okscores->setFont(buttonFont());
     connect(okscores, &QPushButton::clicked, this, &BestTimesWindow::okscoresClick);
-    // After the twenty places, Tab reaches both buttons; Space or Return presses them.
-    for (CommandButton* b : {resetscore, okscores})
+    // A row of its own below the table's two buttons, which keep their places.
+    statistics = new GameButton(QStringLiteral("statistics"), tr("Statistics"), menu, this);
+    place(statistics, {1560, 4680, 1755, 375});
+    statistics->setFont(buttonFont());
+    connect(statistics, &QPushButton::clicked, this, &BestTimesWindow::statisticsAsked);
+    // After the twenty places, Tab reaches the buttons; Space or Return presses them.
+    for (CommandButton* b : {resetscore, okscores, statistics})
         b->setFocusPolicy(Qt::TabFocus);
 
     notreset = new QLabel(this);
     notreset->setObjectName(QStringLiteral("notreset"));
-    place(notreset, {120, 4680, 4635, 0});
+    place(notreset, {120, 5160, 4635, 0});
     notreset->setWordWrap(true);
     notreset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notreset->hide();
@@ -410,7 +415,7 @@ void BestTimesWindow::sayNotReset(const QString& why)
     const int height = why.isEmpty() ? 0 : notreset->heightForWidth(notreset->width());
     notreset->resize(notreset->width(), height);
     notreset->setVisible(!why.isEmpty());
-    resize(twipsToPixels(4875), why.isEmpty() ? twipsToPixels(4725) : notreset->geometry().bottom() + twipsToPixels(120));
+    resize(twipsToPixels(4875), why.isEmpty() ? twipsToPixels(5205) : notreset->geometry().bottom() + twipsToPixels(120));
 }
 
 void BestTimesWindow::closeEvent(QCloseEvent* event)
@@ -584,6 +589,7 @@ void BestTimesWindows::showBestTimes()
 {
     bringUp(loadOnce(m_bestTimes, m_owner, [this] {
         auto* window = new BestTimesWindow;
+        connect(window, &BestTimesWindow::statisticsAsked, this, &BestTimesWindows::statisticsAsked);
         emit bestTimesLoaded(window);
         return window;
     }, &BestTimesWindow::unloaded));

@@ -67,6 +67,8 @@ public:
     std::array<TextBox*, 20> Text{};
     CommandButton* resetscore = nullptr;
     CommandButton* okscores = nullptr;
+    // Opens the statistics of every game played, which the main window keeps.
+    CommandButton* statistics = nullptr;
     // Why the last Reset Scores could not reset, below the buttons; hidden while there is
     // nothing to say.
     QLabel* notreset = nullptr;
@@ -77,6 +79,7 @@ public:
 signals:
     // Closed, by its close box or by the program; the next showing reads the file again.
     void unloaded();
+    void statisticsAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +114,8 @@ public:
 signals:
     // A Best Times window was loaded; the main window passes M on from it.
     void bestTimesLoaded(QWidget* window);
+    // Its Statistics button was pressed.
+    void statisticsAsked();
 
 private:
     QWidget* m_owner;

@@ -43,7 +43,7 @@ taskset -p -c 0 "$TESSARO_XVFB_PID" >/dev/null 2>&1 || true
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 windows() {
-  DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+  DISPLAY=$TESSARO_XVFB_DISPLAY XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb \
     "$build/bench/window_bench" --game "$work/game/tessaro" --reference "$build/bench/reference_window" \
     --work-dir "$work" "$@"
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
+  qt6-base-dev libqt6sql6-sqlite libgl-dev qt6-qpa-plugins qt6-wayland
   libsndfile1-dev libpulse-dev
   libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
   fonts-liberation2

@@ -59,6 +59,7 @@ MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     // said with its phase, before the name entry opens and takes the focus.
     m_speech = new GameSpeech(*m_game, *m_blockCursor, this);
     connectInput();
+    connectHistory();
     setFocusProxy(m_blockCursor);
     m_blockCursor->setFocus();
 }

@@ -16,6 +16,8 @@ class CommandButton;
 class CubeInspector;
 class GameSpeech;
 class HelpCorner;
+class HistoryStore;
+class StatisticsWindow;
 class PictureBox;
 class PictureFolder;
 class QLabel;
@@ -42,6 +44,9 @@ public:
     // first game begins.
     void load();
 
+    // The statistics of every game recorded, on top; made on first use.
+    void showStatistics();
+
     // Marks on the faces (M): shown or hidden on every face of the block and the inspector.
     // Nothing of the game changes with them.
     void toggleMarks();
@@ -65,6 +70,8 @@ private:
     void nameControls();  // main_window_accessibility.cpp
     void connectGame();
     void connectInput();
+    // Every finished timed game goes into the history (main_window_history.cpp).
+    void connectHistory();
 
     // What the game says, shown.
     void showPhase(tessaro::Phase phase);
@@ -83,7 +90,7 @@ private:
     // Any click or key of the player's stops the demonstration of a solution (M aside).
     void watchForInterruptions(bool watching);
 
-    // Ctrl+N, Ctrl+P, Ctrl+S, Ctrl+M, Ctrl+Q and F1 (main_window_keys.cpp); false for any
+    // Ctrl+N, Ctrl+P, Ctrl+S, Ctrl+M, Ctrl+Q, Ctrl+H and F1 (main_window_keys.cpp); false for any
     // other key.
     bool desktopKey(const QKeyEvent* event);
     // The keys a player who cannot see the block plays with: Return and Space on the block,
@@ -122,6 +129,8 @@ private:
     BestTimesWindows* m_bestTimes = nullptr;
     SoundEffects* m_sounds = nullptr;
     GameSpeech* m_speech = nullptr;
+    HistoryStore* m_history = nullptr;
+    QPointer<StatisticsWindow> m_statistics;
     std::vector<QPointer<QWidget>> m_windowsPassingMarks;
     bool m_marksShown = false;
 };

@@ -1,4 +1,5 @@
-// The main window's keys: the desktop's usual keys, each a click on its button; M for the marks;
+// The main window's keys: the desktop's usual keys, each a click on its button, and Ctrl+H for
+// the statistics; M for the marks;
 // H for the practice hints; Ctrl+Z and Ctrl+Y to undo and redo in practice; P to pause a timed
 // game; the keys a player plays by ear with; and the twelve turn keys, which the arrow pad takes.
 // The turn keys work wherever the focus is in the window: the buttons and the block let letters
@@ -72,7 +73,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
         QWidget::keyReleaseEvent(event);
 }
 
-// None of the desktop's keys is a plain letter, so the turn keys and H keep theirs.
+// None of the desktop's keys is a plain letter, so the turn keys and H keep theirs. Ctrl+H has
+// no button of its own in this window: it opens the statistics, as Best Times' button does.
 bool MainWindow::desktopKey(const QKeyEvent* event)
 {
     const QKeyCombination key = event->keyCombination();
@@ -87,11 +89,15 @@ bool MainWindow::desktopKey(const QKeyEvent* event)
         button = m_muteButton;
     else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q))
         button = m_quitButton;
-    else if (key != QKeyCombination(Qt::Key_F1))
+    else if (key != QKeyCombination(Qt::Key_F1) && key != QKeyCombination(Qt::ControlModifier, Qt::Key_H))
         return false;
     // Held down, a key repeats; a button held down clicks once.
     if (event->isAutoRepeat())
         return true;
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_H)) {
+        showStatistics();
+        return true;
+    }
     if (button) {
         clickByKey(button);
         return true;

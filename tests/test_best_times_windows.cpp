@@ -178,7 +178,7 @@ private slots:
         BestTimesWindow* w = bestTimes();
         QVERIFY(isShown(w));
         QCOMPARE(w->windowTitle(), QString("Best Times"));
-        QCOMPARE(w->size(), QSize(325, 315));
+        QCOMPARE(w->size(), QSize(325, 347));
         QCOMPARE(w->Frame1->title(), QString("Fastest Players"));
         QCOMPARE(w->Frame1->geometry(), QRect(8, 15, 302, 249));
         const int tops[] = {27, 49, 71, 93, 115, 137, 159, 181, 203, 225};
@@ -198,6 +198,12 @@ private slots:
         QCOMPARE(w->okscores->geometry(), QRect(168, 280, 97, 25));
         QCOMPARE(w->okscores->text(), QString("OK"));
         QVERIFY(w->okscores->font().bold());
+        // Below them, the way to every game's statistics.
+        QCOMPARE(w->statistics->geometry(), QRect(104, 312, 117, 25));
+        QCOMPARE(w->statistics->text(), QString("Statistics"));
+        w->statistics->click();
+        QWidget* statistics = loadedWindow("statistics");
+        QVERIFY(statistics && isShown(statistics));
     }
 
     // A screen reader reads an empty place as "empty", not as the underscores and 999 seconds the
@@ -306,7 +312,7 @@ private slots:
         QCOMPARE(rows(bestTimes())[0], QString("Bob                 | 30 Seconds"));
     }
 
-    // By keys alone: Tab goes through the twenty places to Reset Scores, then OK; Return presses
+    // By keys alone: Tab goes through the twenty places to Reset Scores, OK and Statistics; Return presses
     // the button that has the focus.
     void theButtonsAreReachedByTab()
     {
@@ -320,13 +326,13 @@ private slots:
         table->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table));
         QStringList order;
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 23; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order.mid(18), QStringList({"Text20", "resetscore", "okscores", "Text1"}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(order.mid(18), QStringList({"Text20", "resetscore", "okscores", "statistics", "Text1"}));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table->resetscore));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!table || !table->isVisible());

@@ -83,6 +83,10 @@
         <extracomment>What a screen reader says for a name or time of the best times where no time is kept yet.</extracomment>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>BlockCursor</name>
@@ -229,9 +233,9 @@
         <translation>Mit der Tastatur spielen</translation>
     </message>
     <message>
-        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>%1 %2 %3 drehen die Reihen 1–3 nach oben, %4 %5 %6 nach unten; %7 %8 %9 drehen die Spalten 1–3 nach links, %10 %11 %12 nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
+        <translation>%1 %2 %3 drehen die Reihen 1–3 nach oben, %4 %5 %6 nach unten; %7 %8 %9 drehen die Spalten 1–3 nach links, %10 %11 %12 nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, Strg+H Statistik, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -524,6 +528,53 @@ beiden folgenden Schaltflächen.</translation>
     </message>
 </context>
 <context>
+    <name>SolvePlot</name>
+    <message>
+        <source>Times of the games</source>
+        <translation>Zeiten der Partien</translation>
+    </message>
+    <message>
+        <source>No games are recorded yet.</source>
+        <translation>Noch sind keine Partien aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The times of all %1 games in the order they were played, with the mean of 12 as a line; the table below lists each game.</source>
+        <translation>Die Zeiten aller %1 Partien in der Reihenfolge, in der sie gespielt wurden, mit dem Mittel aus 12 als Linie; die Tabelle darunter führt jede Partie auf.</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Noch keine Partien</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Mean of 12</source>
+        <translation>Mittel aus 12</translation>
+    </message>
+    <message>
+        <source>Limit reached</source>
+        <translation>Grenze erreicht</translation>
+    </message>
+    <message>
+        <source>Game %1: limit reached at %2 seconds, %3 moves</source>
+        <translation>Partie %1: Grenze bei %2 Sekunden erreicht, %3 Züge</translation>
+    </message>
+    <message>
+        <source>Game %1: %2 seconds, %3 moves, shortest %4</source>
+        <translation>Partie %1: %2 Sekunden, %3 Züge, kürzeste %4</translation>
+    </message>
+    <message>
+        <source>Game %1: %2 seconds, %3 moves</source>
+        <translation>Partie %1: %2 Sekunden, %3 Züge</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Row %1 up</source>
@@ -684,6 +735,173 @@ beiden folgenden Schaltflächen.</translation>
     <message>
         <source>light cyan</source>
         <translation>helltürkis</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>fewer than %1 games</source>
+        <translation>weniger als %1 Partien</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>DNF, did not finish</source>
+        <translation>DNF, nicht beendet</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>The history cannot be kept: the folder %1 cannot be made (%2).</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Der Verlauf kann nicht geführt werden: Der Ordner %1 lässt sich nicht anlegen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a Tessaro history; it is left as it is, and games are not recorded.</source>
+        <translation>%1 ist kein Tessaro-Verlauf; die Datei bleibt, wie sie ist, und Partien werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer Tessaro; it is left as it is, and games are not recorded.</source>
+        <translation>Der Verlauf stammt von einem neueren Tessaro; er bleibt, wie er ist, und Partien werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it is kept as %1, and a new one was begun.</source>
+        <extracomment>%1 is the name the damaged file was given, such as &quot;history-damaged-20261214-150405.sqlite&quot;.</extracomment>
+        <translation>Der Verlauf war beschädigt; er ist als %1 aufbewahrt, und ein neuer wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The history %1 is read-only; games are not recorded.</source>
+        <translation>Der Verlauf %1 ist schreibgeschützt; Partien werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history is in use by another program; the last game will be recorded with the next.</source>
+        <translation>Der Verlauf wird von einem anderen Programm benutzt; die letzte Partie wird mit der nächsten aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The disk is full; the last game will be recorded with the next when there is room.</source>
+        <translation>Der Datenträger ist voll; die letzte Partie wird mit der nächsten aufgezeichnet, sobald Platz ist.</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be used: %2.</source>
+        <extracomment>%1 is the history&apos;s file, %2 the database&apos;s own words.</extracomment>
+        <translation>Der Verlauf %1 kann nicht benutzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Mean of 5</source>
+        <translation>Mittel aus 5</translation>
+    </message>
+    <message>
+        <source>Mean of 12</source>
+        <translation>Mittel aus 12</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <translation>Mittel aller</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Closest to shortest</source>
+        <translation>Am nächsten an der kürzesten</translation>
+    </message>
+    <message>
+        <source>Mean moves</source>
+        <translation>Mittlere Züge</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Kürzeste</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>limit reached</source>
+        <translation>Grenze erreicht</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Als CSV exportieren …</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 solved of %2</source>
+        <translation>%1 gelöst von %2</translation>
+    </message>
+    <message>
+        <source>%1 moves, shortest %2</source>
+        <translation>%1 Züge, kürzeste %2</translation>
+    </message>
+    <message>
+        <source>marks</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation>Geschrieben nach %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1: %2.</source>
+        <extracomment>%1 is the file chosen, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Der Verlauf konnte nicht nach %1 geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,10 @@
         <extracomment>What a screen reader says for a name or time of the best times where no time is kept yet.</extracomment>
         <translation>vide</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>BlockCursor</name>
@@ -229,9 +233,9 @@
         <translation>Jouer au clavier</translation>
     </message>
     <message>
-        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>%1 %2 %3 tournent les lignes 1 à 3 vers le haut, %4 %5 %6 vers le bas&#xa0;; %7 %8 %9 tournent les colonnes 1 à 3 vers la gauche, %10 %11 %12 vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+        <translation>%1 %2 %3 tournent les lignes 1 à 3 vers le haut, %4 %5 %6 vers le bas&#xa0;; %7 %8 %9 tournent les colonnes 1 à 3 vers la gauche, %10 %11 %12 vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, Ctrl+H Statistiques, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -524,6 +528,53 @@ endroit de l’écran.</translation>
     </message>
 </context>
 <context>
+    <name>SolvePlot</name>
+    <message>
+        <source>Times of the games</source>
+        <translation>Temps des parties</translation>
+    </message>
+    <message>
+        <source>No games are recorded yet.</source>
+        <translation>Aucune partie n’est encore enregistrée.</translation>
+    </message>
+    <message>
+        <source>The times of all %1 games in the order they were played, with the mean of 12 as a line; the table below lists each game.</source>
+        <translation>Les temps des %1 parties dans l’ordre où elles ont été jouées, avec la moyenne sur 12 en ligne&#xa0;; le tableau en dessous donne chaque partie.</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Pas encore de parties</translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation>limite</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Mean of 12</source>
+        <translation>Moyenne sur 12</translation>
+    </message>
+    <message>
+        <source>Limit reached</source>
+        <translation>Limite atteinte</translation>
+    </message>
+    <message>
+        <source>Game %1: limit reached at %2 seconds, %3 moves</source>
+        <translation>Partie %1&#xa0;: limite atteinte à %2 secondes, %3 coups</translation>
+    </message>
+    <message>
+        <source>Game %1: %2 seconds, %3 moves, shortest %4</source>
+        <translation>Partie %1&#xa0;: %2 secondes, %3 coups, le plus court %4</translation>
+    </message>
+    <message>
+        <source>Game %1: %2 seconds, %3 moves</source>
+        <translation>Partie %1&#xa0;: %2 secondes, %3 coups</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Row %1 up</source>
@@ -684,6 +735,173 @@ endroit de l’écran.</translation>
     <message>
         <source>light cyan</source>
         <translation>cyan clair</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>fewer than %1 games</source>
+        <translation>moins de %1 parties</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>DNF, did not finish</source>
+        <translation>DNF, non terminée</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>The history cannot be kept: the folder %1 cannot be made (%2).</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>L’historique ne peut pas être tenu&#xa0;: le dossier %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a Tessaro history; it is left as it is, and games are not recorded.</source>
+        <translation>%1 n’est pas un historique de Tessaro&#xa0;; il est laissé tel quel, et les parties ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer Tessaro; it is left as it is, and games are not recorded.</source>
+        <translation>L’historique a été écrit par un Tessaro plus récent&#xa0;; il est laissé tel quel, et les parties ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The history was damaged; it is kept as %1, and a new one was begun.</source>
+        <extracomment>%1 is the name the damaged file was given, such as &quot;history-damaged-20261214-150405.sqlite&quot;.</extracomment>
+        <translation>L’historique était endommagé&#xa0;; il est gardé sous le nom %1, et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The history %1 is read-only; games are not recorded.</source>
+        <translation>L’historique %1 est en lecture seule&#xa0;; les parties ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The history is in use by another program; the last game will be recorded with the next.</source>
+        <translation>L’historique est utilisé par un autre programme&#xa0;; la dernière partie sera enregistrée avec la suivante.</translation>
+    </message>
+    <message>
+        <source>The disk is full; the last game will be recorded with the next when there is room.</source>
+        <translation>Le disque est plein&#xa0;; la dernière partie sera enregistrée avec la suivante quand il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be used: %2.</source>
+        <extracomment>%1 is the history&apos;s file, %2 the database&apos;s own words.</extracomment>
+        <translation>L’historique %1 ne peut pas être utilisé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Mean of 5</source>
+        <translation>Moyenne sur 5</translation>
+    </message>
+    <message>
+        <source>Mean of 12</source>
+        <translation>Moyenne sur 12</translation>
+    </message>
+    <message>
+        <source>Mean of all</source>
+        <translation>Moyenne de tout</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Closest to shortest</source>
+        <translation>Au plus près du plus court</translation>
+    </message>
+    <message>
+        <source>Mean moves</source>
+        <translation>Coups en moyenne</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Le plus court</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>limit reached</source>
+        <translation>limite atteinte</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 solved of %2</source>
+        <translation>%1 résolues sur %2</translation>
+    </message>
+    <message>
+        <source>%1 moves, shortest %2</source>
+        <translation>%1 coups, le plus court %2</translation>
+    </message>
+    <message>
+        <source>marks</source>
+        <translation>symboles</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Export the History</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation>Écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1: %2.</source>
+        <extracomment>%1 is the file chosen, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>L’historique n’a pas pu être écrit dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

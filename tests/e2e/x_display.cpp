@@ -191,6 +191,7 @@ bool startGame(QProcess& game, const XDisplay& x, const QString& program, const 
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("XDG_RUNTIME_DIR", runtime);
     env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/data");
     env.insert("PULSE_SERVER", "unix:" + home + "/no-audio-server");
     env.insert(extra);
     game.setProcessEnvironment(env);
