@@ -18,7 +18,7 @@ using namespace tessaro;
 namespace {
 
 // Room around the chart area for the axes' numbers and, below them, the legend.
-constexpr int LeftMargin = 40;
+constexpr int LeftMargin = 40; // at least; a longer word for "limit" takes more
 constexpr int RightMargin = 12;
 constexpr int BandTop = 4;     // the crosses of the games that reached the limit
 constexpr int BandHeight = 14;
@@ -100,20 +100,25 @@ void SolvePlot::describe()
                                        .arg(m_games.size()));
 }
 
+int SolvePlot::leftMargin() const
+{
+    return std::max(LeftMargin, fontMetrics().horizontalAdvance(tr("limit")) + 9);
+}
+
 QRect SolvePlot::axes() const
 {
-    return QRect(LeftMargin, ChartTop, width() - LeftMargin - RightMargin, height() - BelowChart - ChartTop);
+    return QRect(leftMargin(), ChartTop, width() - leftMargin() - RightMargin, height() - BelowChart - ChartTop);
 }
 
 QRect SolvePlot::chartArea() const
 {
     // With room for the points that sit on the axes.
-    return QRect(LeftMargin - 5, BandTop, width() - LeftMargin - RightMargin + 10, height() - BelowChart + 5 - BandTop);
+    return QRect(leftMargin() - 5, BandTop, width() - leftMargin() - RightMargin + 10, height() - BelowChart + 5 - BandTop);
 }
 
 QRect SolvePlot::limitBand() const
 {
-    return QRect(LeftMargin, BandTop, width() - LeftMargin - RightMargin, BandHeight);
+    return QRect(leftMargin(), BandTop, width() - leftMargin() - RightMargin, BandHeight);
 }
 
 SolvePlot::Scale SolvePlot::scale() const
@@ -180,13 +185,13 @@ void SolvePlot::paintAxes(QPainter& painter, const Scale& s)
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right() + 1, y));
         }
         painter.setPen(Words);
-        fonts::drawText(painter, QRect(0, int(y) - textHeight / 2, LeftMargin - 5, textHeight),
+        fonts::drawText(painter, QRect(0, int(y) - textHeight / 2, leftMargin() - 5, textHeight),
                         Qt::AlignRight | Qt::AlignVCenter, timeLabel(v), font());
     }
     if (std::any_of(m_games.begin(), m_games.end(), [](const SolveRecord& g) { return g.result == SolveResult::limitReached; })) {
         painter.setPen(limitColor());
         const QRect band = limitBand();
-        fonts::drawText(painter, QRect(0, band.center().y() - textHeight / 2, LeftMargin - 5, textHeight),
+        fonts::drawText(painter, QRect(0, band.center().y() - textHeight / 2, leftMargin() - 5, textHeight),
                         Qt::AlignRight | Qt::AlignVCenter, tr("limit"), font());
     }
     painter.setPen(QPen(Axis, 1));
@@ -270,7 +275,7 @@ void SolvePlot::paintLegend(QPainter& painter)
     total -= Gap;
     const int textHeight = fontMetrics().height();
     const int y = height() - textHeight - 3;
-    int x = std::max(4, LeftMargin + (axes().width() - total) / 2);
+    int x = std::max(4, leftMargin() + (axes().width() - total) / 2);
     for (const Entry& e : entries) {
         const QPointF mid(x + Sample / 2.0, y + textHeight / 2.0);
         if (e.kind == 0) {

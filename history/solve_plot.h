@@ -35,6 +35,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Room left of the axis for its labels.
+    int leftMargin() const;
     struct Scale {
         int top = 60;  // seconds at the top of the axis
         int step = 15; // seconds between its ticks

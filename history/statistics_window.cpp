@@ -65,13 +65,13 @@ QString native(const QString& file)
 // A minute or more reads as minutes and seconds by itself.
 QString timeText(double seconds, int decimals)
 {
-    const QString time = fromStd(statisticsTime(seconds, decimals));
+    const QString time = fromStd(statisticsTime(seconds, decimals)).replace(QLatin1Char('.'), QLocale().decimalPoint());
     return time.contains(QLatin1Char(':')) ? time : StatisticsWindow::tr("%1 seconds").arg(time);
 }
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return QLocale().toString(value, 'f', 1);
 }
 
 // The value as the figure shows it, and as a screen reader says it.
