@@ -131,8 +131,8 @@ HistoryDatabase::Status HistoryDatabase::openChecked()
     if (exists && std::filesystem::file_size(file, error) > 0 && !startsAsSqlite(file))
         return {Problem::notAHistory, {}};
     // Root may write where the mode says no; only the file system's own refusal counts then.
-    m_readOnly = ::access(exists ? file.c_str() : file.parent_path().c_str(), W_OK) != 0
-                 || ::access(file.parent_path().c_str(), W_OK) != 0;
+    // The folder too: the journal's files are made beside the history.
+    m_readOnly = ::access(file.parent_path().c_str(), W_OK) != 0 || (exists && ::access(file.c_str(), W_OK) != 0);
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_file);
