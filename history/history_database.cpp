@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 
 #include <cerrno>
@@ -89,7 +88,12 @@ HistoryDatabase::~HistoryDatabase()
 
 QString HistoryDatabase::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessaro/history.sqlite");
+    // A relative XDG_DATA_HOME is invalid and ignored, as the launcher ignores it: it would put
+    // the history in whatever folder the game runs in.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/tessaro/history.sqlite");
 }
 
 void HistoryDatabase::close()

@@ -133,6 +133,17 @@ private slots:
         TenthBestTime = 999;
     }
 
+    void theHistoryLivesInThePlayersDataFolder()
+    {
+        const QString home = QDir::homePath() + "/.local/share/tessaro/history.sqlite";
+        for (const char* dataHome : {"", "relative/data", "./data"}) {
+            qputenv("XDG_DATA_HOME", dataHome);
+            QCOMPARE(HistoryDatabase::defaultFile(), home);
+        }
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(HistoryDatabase::defaultFile(), home);
+    }
+
     void everyFinishedTimedGameIsRecordedWhole()
     {
         {
