@@ -446,6 +446,23 @@ private slots:
         QVERIFY2(hear("empty( selected)?").hasMatch(), "not heard");
     }
 
+    // Escape leaves Best Times for the game; Ctrl+H there opens the statistics, where the focus
+    // starts on the table's row of the game just played: Orca reads it cell by cell.
+    void theStatisticsAreHeard()
+    {
+        press("Escape");
+        QVERIFY2(focusWindow("Tessaro", MainSize), "no main window after Best Times");
+        press("ctrl+h");
+        QVERIFY2(focusWindow("Statistics", StatisticsSize), "Ctrl+H showed no statistics");
+        QVERIFY2(hearExactly("Statistics frame"), "not heard");
+        QVERIFY2(hearExactly("Games"), "not heard");
+        QVERIFY2(hearExactly("table with 1 row 6 columns"), "not heard");
+        QVERIFY2(hearExactly(QString::number(m_secondsWellDone)), "the game's seconds not heard");
+        press("Tab");
+        QVERIFY2(hearExactly("Export CSV\u2026 push button"), "not heard");
+        press("Escape");
+    }
+
     // Orca says the game's words and nothing of its own around them.
     void theGamesWordsComeAlone()
     {
