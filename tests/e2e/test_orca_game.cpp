@@ -447,7 +447,7 @@ private slots:
     }
 
     // Escape leaves Best Times for the game; Ctrl+H there opens the statistics, where the focus
-    // starts on the table's row of the game just played: Orca reads it cell by cell.
+    // starts on the table of games, with the row of the game just played.
     void theStatisticsAreHeard()
     {
         press("Escape");
@@ -457,6 +457,9 @@ private slots:
         QVERIFY2(hearExactly("Statistics frame"), "not heard");
         QVERIFY2(hearExactly("Games"), "not heard");
         QVERIFY2(hearExactly("table with 1 row 6 columns"), "not heard");
+        // The arrows go from cell to cell of the game's row: its number, when, its seconds.
+        press("Right");
+        press("Right");
         QVERIFY2(hearExactly(QString::number(m_secondsWellDone)), "the game's seconds not heard");
         press("Tab");
         QVERIFY2(hearExactly("Export CSV\u2026 push button"), "not heard");
