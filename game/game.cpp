@@ -81,7 +81,6 @@ void Game::resetBoard(Phase phase)
     clearHint();
     m_rowShuffle->stop();
     m_columnShuffle->stop();
-    m_shuffleCount = 0;
     m_board.reset();
     emit boardReset();
     m_clock->stop();
@@ -121,21 +120,19 @@ void Game::start()
 
 void Game::shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int))
 {
-    ++m_shuffleCount;
     const TurnCommand move = moveFor(shuffleChoice(m_draw()));
     // Unlike a player's move: not counted, and no solved test.
     m_board.apply(move);
     m_shuffleMoves.push_back(move);
     self.stop();
     other.start();
-    emit shuffled(move, m_shuffleCount);
-    if (m_shuffleCount == ShuffleLength)
+    emit shuffled(move, shuffleCount());
+    if (shuffleCount() == ShuffleLength)
         endShuffle();
 }
 
 void Game::endShuffle()
 {
-    m_shuffleCount = 0;
     m_rowShuffle->stop();
     m_columnShuffle->stop();
     m_clock->start();

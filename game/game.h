@@ -56,7 +56,7 @@ public:
     // A timed game's clock stands: no turn is taken until it runs again.
     bool paused() const { return m_paused; }
     // Shuffle moves made so far; 0 outside the shuffle.
-    int shuffleCount() const { return m_shuffleCount; }
+    int shuffleCount() const { return m_phase == Phase::Shuffling ? int(m_shuffleMoves.size()) : 0; }
     // A timed game's shuffle, as far as it has gone, and the player's turns while the clock
     // ran, each with the clock's reading; what the history keeps of a game.
     const std::vector<TurnCommand>& shuffleMoves() const { return m_shuffleMoves; }
@@ -132,7 +132,6 @@ private:
     Board m_board;
     int m_seconds = 0;
     int m_moves = 0;
-    int m_shuffleCount = 0;
     std::optional<int> m_shortestSolution;
     // Practice: the turns that undo() takes back, last at the end, and those redo() takes again.
     std::vector<TurnCommand> m_undone, m_redone;

@@ -303,7 +303,6 @@ std::vector<SolveRecord> HistoryDatabase::readAll(Status& status)
         status = statusOf(q.lastError());
         if (status.problem == Problem::damagedKeptAside) {
             status = keepDamagedAside();
-            close();
             if (ok(status))
                 status = open();
             if (ok(status))

@@ -40,7 +40,6 @@ public:
     // $XDG_DATA_HOME/tessaro/history.sqlite, ~/.local/share/... when unset.
     static QString defaultFile();
 
-    const QString& file() const { return m_file; }
     Status record(const tessaro::SolveRecord& game);
     // In the order they were played; rows that do not read as a game are left out.
     std::vector<tessaro::SolveRecord> readAll(Status& status);

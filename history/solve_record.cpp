@@ -85,6 +85,23 @@ std::optional<std::vector<TimedTurn>> turnsFromText(std::string_view text)
     return turns;
 }
 
+Board shuffledBlock(const std::vector<TurnCommand>& shuffle)
+{
+    Board block;
+    block.reset();
+    for (TurnCommand m : shuffle)
+        block.apply(m);
+    return block;
+}
+
+Board finalBlock(const SolveRecord& game)
+{
+    Board block = shuffledBlock(game.shuffle);
+    for (const TimedTurn& t : game.turns)
+        block.apply(t.move);
+    return block;
+}
+
 std::string_view nameOf(SolveResult result)
 {
     return result == SolveResult::solved ? "solved" : "limit";

@@ -42,6 +42,10 @@ std::string turnsText(const std::vector<TimedTurn>& turns);
 std::optional<std::vector<TurnCommand>> movesFromText(std::string_view text);
 std::optional<std::vector<TimedTurn>> turnsFromText(std::string_view text);
 
+// The start pose turned by `shuffle`; and that block turned by the game's turns as well.
+Board shuffledBlock(const std::vector<TurnCommand>& shuffle);
+Board finalBlock(const SolveRecord& game);
+
 std::string_view nameOf(SolveResult result);
 std::optional<SolveResult> solveResultNamed(std::string_view name);
 

@@ -42,10 +42,7 @@ void SolveRecorder::gameEnded(bool solved)
     }
     // Solved before the solver had answered: it answers here, never on the window's thread
     // while its tables are still being built.
-    Board scrambled;
-    scrambled.reset();
-    for (TurnCommand m : game.shuffle)
-        scrambled.apply(m);
+    const Board scrambled = shuffledBlock(game.shuffle);
     if (Solver::tablesReady()) {
         game.shortest = Solver::distanceToSolved(scrambled);
         m_store.record(std::move(game));

@@ -1,5 +1,6 @@
 #include "history/statistics_window.h"
 
+#include "controls/back_color.h"
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/spoken_notice.h"
@@ -38,14 +39,6 @@ constexpr int TableBottom = 6585;
 constexpr int ButtonsTop = 6705, ButtonHeight = 375, ExportWidth = 1950, OkWidth = 1455;
 
 const QString Dash = QStringLiteral("\u2013");
-
-void paintBackground(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 QFont plainFont()
 {

@@ -1,6 +1,7 @@
 #include "scores/best_times_windows.h"
 
 #include "controls/accessibility.h"
+#include "controls/back_color.h"
 #include "controls/key_click.h"
 #include "controls/place.h"
 #include "controls/secondary_window.h"
@@ -30,14 +31,6 @@
 using namespace tessaro;
 
 namespace {
-
-void paintBackground(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 QFont buttonFont()
 {

@@ -1,5 +1,6 @@
 #include "shell/keys_window.h"
 
+#include "controls/back_color.h"
 #include "controls/place.h"
 #include "controls/twips.h"
 #include "shell/keys_slide.h"
@@ -33,10 +34,7 @@ KeysWindow::KeysWindow(QWidget* parent)
 void KeysWindow::load()
 {
     const QColor cream(255, 255, 235);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, cream);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    paintBackground(this, cream);
     keyyshow->setBackColor(cream);
     keyyshow->activate();
 }

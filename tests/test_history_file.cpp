@@ -83,18 +83,6 @@ bool mountTmpfs(const QString& folder, int kilobytes)
            == 0;
 }
 
-// The block as the shuffle left it, turned by the player's recorded turns.
-Board replayed(const SolveRecord& g)
-{
-    Board b;
-    b.reset();
-    for (TurnCommand m : g.shuffle)
-        b.apply(m);
-    for (const TimedTurn& t : g.turns)
-        b.apply(t.move);
-    return b;
-}
-
 } // namespace
 
 class TestHistoryFile : public QObject {
@@ -177,7 +165,7 @@ private slots:
         QCOMPARE(int(solved.shuffle.size()), ShuffleLength);
         QCOMPARE(int(solved.turns.size()), solved.moves);
         QCOMPARE(solved.shortest, solved.moves); // the solver's own moves
-        QVERIFY(replayed(solved).isSolved());
+        QVERIFY(finalBlock(solved).isSolved());
         QCOMPARE(solved.turns.back().seconds, 3);
         QVERIFY(solved.marks);
         QVERIFY(solved.paused);

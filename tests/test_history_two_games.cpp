@@ -86,14 +86,8 @@ int runWriter(const QString& file, int count, bool marks, qint64 start)
 
 bool replaysToSolved(const SolveRecord& g)
 {
-    Board b;
-    b.reset();
-    for (TurnCommand m : g.shuffle)
-        b.apply(m);
-    for (const TimedTurn& t : g.turns)
-        b.apply(t.move);
     return g.shuffle.size() == std::size_t(ShuffleLength) && g.result == SolveResult::solved
-           && int(g.turns.size()) == g.moves && b.isSolved();
+           && int(g.turns.size()) == g.moves && finalBlock(g).isSolved();
 }
 
 QString integrityOf(const QString& file)
