@@ -13,7 +13,6 @@ namespace tessaro {
 
 namespace {
 constexpr int ShuffleStepMs = 700;
-constexpr int ClockTickMs = 967;
 constexpr int SolutionStepMs = 700;
 } // namespace
 
@@ -32,7 +31,7 @@ const char* nameOf(Phase phase)
 }
 
 Game::Game(QObject* parent)
-    : Game(realTicks(), reseededUniformDraw, parent)
+    : Game(realTicks(), {}, parent)
 {
 }
 
@@ -87,6 +86,8 @@ void Game::resetBoard(Phase phase)
     setPaused(false);
     m_wasPaused = false;
     m_shuffleMoves.clear();
+    m_scrambleSeed.reset();
+    m_scrambleKind = ScrambleKind::fresh;
     m_timedTurns.clear();
     setSeconds(0);
     m_moves = 0;
@@ -114,13 +115,32 @@ void Game::start()
     // Only right after New Game, so a second Start before the first move changes nothing.
     if (m_phase != Phase::Ready)
         return;
+    if (m_draw)
+        m_shuffleDraw = m_draw;
+    else
+        m_scrambleSeed = freshSeed();
+    beginShuffle();
+}
+
+void Game::playScramble(ScrambleSeed seed, ScrambleKind kind)
+{
+    resetBoard(Phase::Ready);
+    m_scrambleSeed = seed % ScrambleSeedCount;
+    m_scrambleKind = kind;
+    beginShuffle();
+}
+
+void Game::beginShuffle()
+{
+    if (m_scrambleSeed)
+        m_shuffleDraw = [draws = SeededDraws(*m_scrambleSeed)]() mutable { return draws.next(); };
     setPhase(Phase::Shuffling);
     m_rowShuffle->start();
 }
 
 void Game::shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int))
 {
-    const TurnCommand move = moveFor(shuffleChoice(m_draw()));
+    const TurnCommand move = moveFor(shuffleChoice(m_shuffleDraw()));
     // Unlike a player's move: not counted, and no solved test.
     m_board.apply(move);
     m_shuffleMoves.push_back(move);
@@ -224,7 +244,8 @@ void Game::applyTurn(TurnCommand command)
     if (m_phase == Phase::Playing && m_board.isSolved()) {
         m_clock->stop();
         setPhase(Phase::Solved);
-        emit solved(m_seconds, m_moves, m_seconds < TenthBestTime);
+        // A scramble known beforehand is no fair race for the table.
+        emit solved(m_seconds, m_moves, m_scrambleKind == ScrambleKind::fresh && m_seconds < TenthBestTime);
     }
 }
 

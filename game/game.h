@@ -3,6 +3,7 @@
 #include "history/solve_record.h"
 #include "model/board.h"
 #include "model/solver.h"
+#include "scramble/scramble_moves.h"
 
 #include <QObject>
 
@@ -38,10 +39,12 @@ public:
     // Draws r uniform in [0, 1) for a shuffle tick.
     using Draw = std::function<float()>;
 
-    // Real timers and draws from the system clock.
+    // Real timers; every shuffle comes from a fresh seed.
     explicit Game(QObject* parent = nullptr);
-    // Timers made by `ticks`, which must outlive the game, and shuffle draws from `draw`.
-    Game(TickSource& ticks, Draw draw, QObject* parent = nullptr);
+    // Timers made by `ticks`, which must outlive the game. Start's shuffles draw from `draw`
+    // where one is given: a block a test needs, with no seed and so no code; else each comes
+    // from a fresh seed.
+    Game(TickSource& ticks, Draw draw = {}, QObject* parent = nullptr);
     ~Game() override;
 
     Phase phase() const { return m_phase; }
@@ -63,6 +66,9 @@ public:
     const std::vector<TimedTurn>& timedTurns() const { return m_timedTurns; }
     // The clock of this game stood still at least once.
     bool wasPaused() const { return m_wasPaused; }
+    // The seed of this game's shuffle, from Start on; none for drawn shuffles.
+    std::optional<ScrambleSeed> scrambleSeed() const { return m_scrambleSeed; }
+    ScrambleKind scrambleKind() const { return m_scrambleKind; }
     std::optional<SolverHint> hint() const { return m_hint; }
     bool solutionPlaying() const;
     // Turns are taken: after the shuffle, after a solve, in practice.
@@ -75,6 +81,9 @@ public:
     void practice();
     // The shuffle begins; anywhere but right after New Game it does nothing.
     void start();
+    // A timed game of the scramble `seed` gives, from any phase: the start pose, then the
+    // shuffle as Start makes it. A known scramble never enters the best times.
+    void playScramble(ScrambleSeed seed, ScrambleKind kind);
     // Only while a timed game's clock runs: the clock stands where it is and turns are refused.
     void pause();
     // The clock goes on exactly where it stood; the pause counts for nothing.
@@ -113,6 +122,7 @@ signals:
 
 private:
     void setPhase(Phase phase);
+    void beginShuffle();
     void resetBoard(Phase phase);
     void shuffleTick(Ticker& self, Ticker& other, TurnCommand (*moveFor)(int));
     void endShuffle();
@@ -126,6 +136,8 @@ private:
     void applyTurn(TurnCommand command);
 
     Draw m_draw;
+    // Where the running shuffle's draws come from.
+    Draw m_shuffleDraw;
     std::unique_ptr<Ticker> m_rowShuffle, m_columnShuffle, m_clock, m_solutionStep;
 
     Phase m_phase = Phase::Idle;
@@ -138,6 +150,8 @@ private:
     bool m_paused = false;
     bool m_wasPaused = false;
     std::vector<TurnCommand> m_shuffleMoves;
+    std::optional<ScrambleSeed> m_scrambleSeed;
+    ScrambleKind m_scrambleKind = ScrambleKind::fresh;
     std::vector<TimedTurn> m_timedTurns;
     // Counts New Game and Practice: work finished for a game before is dropped.
     int m_gameNumber = 0;

@@ -1,8 +1,6 @@
 #include "game/shuffle_moves.h"
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 namespace tessaro {
 
@@ -29,14 +27,6 @@ TurnCommand columnShuffleMove(int k)
     constexpr TurnCommand moves[6] = {TurnCommand::lft1, TurnCommand::lft2, TurnCommand::lft3,
                                       TurnCommand::rt1,  TurnCommand::rt2,  TurnCommand::rt3};
     return moves[k - 1];
-}
-
-float reseededUniformDraw()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    std::mt19937 generator(static_cast<std::uint32_t>(now ^ (now >> 32)));
-    // 24 random bits give every float in [0, 1) on a 2^-24 grid, and never 1.
-    return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
 }
 
 } // namespace tessaro

@@ -12,9 +12,6 @@ int shuffleChoice(float r);
 TurnCommand rowShuffleMove(int k);
 TurnCommand columnShuffleMove(int k);
 
-// One uniform draw in [0, 1) from a generator freshly seeded from the system clock.
-float reseededUniformDraw();
-
 // Width of the progress bar, in twips, after n shuffle ticks.
 constexpr int shuffleBarWidth(int n) { return 4000 - 100 * n; }
 

@@ -18,7 +18,7 @@ std::string csvField(std::string_view text)
 
 std::string historyCsv(std::span<const SolveRecord> games)
 {
-    std::string csv = "finished_utc,result,seconds,moves,shortest,marks,paused,shuffle,turns\r\n";
+    std::string csv = "finished_utc,result,seconds,moves,shortest,marks,paused,shuffle,turns,code,kind\r\n";
     for (const SolveRecord& g : games) {
         const std::string fields[] = {
             g.finishedAt,
@@ -30,6 +30,8 @@ std::string historyCsv(std::span<const SolveRecord> games)
             g.paused ? "1" : "0",
             movesText(g.shuffle),
             turnsText(g.turns),
+            g.code,
+            std::string(nameOf(g.kind)),
         };
         for (const std::string& f : fields) {
             if (&f != &fields[0])

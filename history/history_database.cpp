@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cerrno>
@@ -64,6 +65,9 @@ const char* const CreateVersion1 =
 // migrations[v] brings a history of version v to version v + 1; version 0 is a new file.
 const std::vector<std::vector<const char*>> Migrations = {
     {CreateVersion1},
+    // The scramble's code (empty where the shuffle had none) and how it was chosen.
+    {"ALTER TABLE solves ADD COLUMN code TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE solves ADD COLUMN kind TEXT NOT NULL DEFAULT 'new'"},
 };
 
 bool startsAsSqlite(const std::filesystem::path& file)
@@ -163,40 +167,53 @@ HistoryDatabase::Status HistoryDatabase::openChecked()
 
 QVariant HistoryDatabase::scalar(const QString& sql, Status& status)
 {
+    return firstRow(sql, status).value(0);
+}
+
+QVariantList HistoryDatabase::firstRow(const QString& sql, Status& status)
+{
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(sql)) {
         status = statusOf(q.lastError());
         return {};
     }
+    QVariantList values;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i);
     // Let go of the statement at once: a statement still open holds its read transaction.
-    QVariant value = q.next() ? q.value(0) : QVariant();
     q.finish();
-    return value;
+    return values;
 }
 
 HistoryDatabase::Status HistoryDatabase::bringUpToDate()
 {
     Status status;
-    const int version = scalar(QStringLiteral("PRAGMA user_version"), status).toInt();
+    // A file of ours holds no tables before version 1, and the table of games from then on. One
+    // statement reads both, so that another game bringing a new file up meanwhile is seen whole.
+    const QVariantList found = firstRow(QStringLiteral("SELECT user_version, (SELECT count(*) FROM sqlite_master),"
+                                                       " (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'solves')"
+                                                       " FROM pragma_user_version"),
+                                        status);
     if (!ok(status))
         return status;
+    const int version = found.value(0).toInt();
     if (version > SchemaVersion)
         return {Problem::tooNew, {}};
-    // A file of ours holds no tables before version 1, and the table of games from then on.
-    const int tables = scalar(version == 0 ? QStringLiteral("SELECT count(*) FROM sqlite_master")
-                                           : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'solves'"),
-                              status)
-                           .toInt();
-    if (!ok(status))
-        return status;
+    const int tables = (version == 0 ? found.value(1) : found.value(2)).toInt();
     if (tables != (version == 0 ? 0 : 1))
         return {Problem::notAHistory, {}};
+    m_version = version;
     if (version < SchemaVersion) {
-        if (m_readOnly)
+        // An older history that may not be written is still read, as it stands.
+        if (m_readOnly && version == 0)
             return {Problem::readOnly, {}};
-        status = migrate();
-        if (!ok(status))
-            return status;
+        if (!m_readOnly) {
+            status = migrate();
+            if (!ok(status))
+                return status;
+            m_version = SchemaVersion;
+        }
     }
     if (!m_readOnly) {
         // Two games at once each read while the other writes; kept in the file once set.
@@ -254,8 +271,8 @@ HistoryDatabase::Status HistoryDatabase::keepDamagedAside()
 HistoryDatabase::Status HistoryDatabase::insert(const SolveRecord& game)
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("INSERT INTO solves (finished_utc, result, seconds, moves, shortest, shuffle, turns, marks, paused)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO solves (finished_utc, result, seconds, moves, shortest, shuffle, turns, marks, paused,"
+                             " code, kind) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(QString::fromStdString(game.finishedAt));
     q.addBindValue(QString::fromLatin1(nameOf(game.result).data(), nameOf(game.result).size()));
     q.addBindValue(game.seconds);
@@ -265,6 +282,8 @@ HistoryDatabase::Status HistoryDatabase::insert(const SolveRecord& game)
     q.addBindValue(QString::fromStdString(turnsText(game.turns)));
     q.addBindValue(game.marks ? 1 : 0);
     q.addBindValue(game.paused ? 1 : 0);
+    q.addBindValue(QString::fromStdString(game.code));
+    q.addBindValue(QString::fromLatin1(nameOf(game.kind).data(), nameOf(game.kind).size()));
     if (!q.exec())
         return statusOf(q.lastError());
     return {};
@@ -298,8 +317,10 @@ std::vector<SolveRecord> HistoryDatabase::readAll(Status& status)
         return games;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT finished_utc, result, seconds, moves, shortest, shuffle, turns, marks, paused"
-                               " FROM solves ORDER BY finished_utc, id"))) {
+    const QString scramble = m_version >= 2 ? QStringLiteral("code, kind") : QStringLiteral("'', 'new'");
+    if (!q.exec(QStringLiteral("SELECT finished_utc, result, seconds, moves, shortest, shuffle, turns, marks, paused, %1"
+                               " FROM solves ORDER BY finished_utc, id")
+                    .arg(scramble))) {
         status = statusOf(q.lastError());
         if (status.problem == Problem::damagedKeptAside) {
             status = keepDamagedAside();
@@ -322,8 +343,11 @@ std::vector<SolveRecord> HistoryDatabase::readAll(Status& status)
         auto turns = turnsFromText(q.value(6).toString().toStdString());
         g.marks = q.value(7).toInt() != 0;
         g.paused = q.value(8).toInt() != 0;
-        if (!result || !shuffle || !turns)
+        g.code = q.value(9).toString().toStdString();
+        const auto kind = scrambleKindNamed(q.value(10).toString().toStdString());
+        if (!result || !shuffle || !turns || !kind)
             continue;
+        g.kind = *kind;
         g.result = *result;
         g.shuffle = std::move(*shuffle);
         g.turns = std::move(*turns);

@@ -30,7 +30,7 @@ public:
     };
 
     // The tables this version writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     explicit HistoryDatabase(QString file);
     ~HistoryDatabase();
@@ -51,6 +51,8 @@ private:
     Status migrate();
     // The first value `sql` gives; status tells what went wrong.
     QVariant scalar(const QString& sql, Status& status);
+    // The values of the first row `sql` reads; none where it reads no row.
+    QVariantList firstRow(const QString& sql, Status& status);
     Status keepDamagedAside();
     void close();
     Status insert(const tessaro::SolveRecord& game);
@@ -59,6 +61,8 @@ private:
     QString m_connection;
     bool m_open = false;
     bool m_readOnly = false;
+    // The file's schema version once open: a read-only file keeps an older one.
+    int m_version = 0;
     // Said once the history had to be begun again; it stays the news of this session.
     Status m_damageNotice;
 };

@@ -1,8 +1,7 @@
 #include "history/solve_plot.h"
 
-#include "controls/accessibility.h"
-#include "controls/system_colors.h"
 #include "view/fonts.h"
+#include "view/plot_parts.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -30,19 +29,9 @@ constexpr int CrossHalf = 4;
 // How near the pointer must come to a game to tell about it.
 constexpr double PointingReach = 8;
 
-const QColor Frame(128, 128, 128);
-const QColor Axis(64, 64, 64);
-const QColor Grid(226, 226, 226);
-const QColor Words(0, 0, 0);
-
 QFont plotFont()
 {
     return fonts::named(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-AccessibleKind chartReading(const QWidget*)
-{
-    return {QAccessible::Chart};
 }
 
 QString timeLabel(int seconds)
@@ -73,7 +62,7 @@ void drawPoint(QPainter& painter, QPointF at)
 SolvePlot::SolvePlot(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool readable = (readAs("SolvePlot", chartReading), true);
+    static const bool readable = (plot::readAsChart("SolvePlot"), true);
     Q_UNUSED(readable);
     setObjectName(QStringLiteral("solvePlot"));
     setMouseTracking(true);
@@ -156,13 +145,10 @@ QPointF SolvePlot::pointOf(int game, const Scale& s) const
 void SolvePlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), system_colors::window());
-    painter.setPen(Frame);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setRenderHint(QPainter::Antialiasing);
+    plot::paintFrame(painter, *this);
 
     if (m_games.empty()) {
-        painter.setPen(Words);
+        painter.setPen(plot::Words);
         fonts::drawText(painter, axes(), Qt::AlignCenter, tr("No games yet"), font());
         return;
     }
@@ -181,10 +167,10 @@ void SolvePlot::paintAxes(QPainter& painter, const Scale& s)
     for (int v = 0; v <= s.top; v += s.step) {
         const double y = std::round(bottom - (bottom - top) * v / s.top) - 0.5;
         if (v > 0) {
-            painter.setPen(QPen(Grid, 1));
+            painter.setPen(QPen(plot::Grid, 1));
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right() + 1, y));
         }
-        painter.setPen(Words);
+        painter.setPen(plot::Words);
         fonts::drawText(painter, QRect(0, int(y) - textHeight / 2, leftMargin() - 5, textHeight),
                         Qt::AlignRight | Qt::AlignVCenter, timeLabel(v), font());
     }
@@ -194,7 +180,7 @@ void SolvePlot::paintAxes(QPainter& painter, const Scale& s)
         fonts::drawText(painter, QRect(0, band.center().y() - textHeight / 2, leftMargin() - 5, textHeight),
                         Qt::AlignRight | Qt::AlignVCenter, tr("limit"), font());
     }
-    painter.setPen(QPen(Axis, 1));
+    painter.setPen(QPen(plot::Axis, 1));
     painter.drawLine(QPointF(area.left() - 0.5, top), QPointF(area.left() - 0.5, bottom - 0.5));
     painter.drawLine(QPointF(area.left() - 0.5, bottom - 0.5), QPointF(area.right() + 1, bottom - 0.5));
 
@@ -215,9 +201,9 @@ void SolvePlot::paintAxes(QPainter& painter, const Scale& s)
         const int x = int(std::round(pointOf(k - 1, s).x()));
         if (x - w / 2 < lastRight + 6)
             continue;
-        painter.setPen(QPen(Axis, 1));
+        painter.setPen(QPen(plot::Axis, 1));
         painter.drawLine(QPointF(x + 0.5, bottom - 0.5), QPointF(x + 0.5, bottom + 2.5));
-        painter.setPen(Words);
+        painter.setPen(plot::Words);
         fonts::drawText(painter, QRect(x - w / 2 - 2, int(bottom) + 3, w + 4, textHeight), Qt::AlignCenter, label,
                         font());
         lastRight = x + w / 2;
@@ -263,35 +249,14 @@ void SolvePlot::paintGames(QPainter& painter, const Scale& s)
 
 void SolvePlot::paintLegend(QPainter& painter)
 {
-    struct Entry {
-        QString words;
-        int kind; // 0 point, 1 line, 2 cross
-    };
-    const Entry entries[] = {{tr("Time"), 0}, {tr("Mean of 12"), 1}, {tr("Limit reached"), 2}};
-    constexpr int Sample = 16, Gap = 14;
-    int total = 0;
-    for (const Entry& e : entries)
-        total += Sample + 4 + fontMetrics().horizontalAdvance(e.words) + Gap;
-    total -= Gap;
-    const int textHeight = fontMetrics().height();
-    const int y = height() - textHeight - 3;
-    int x = std::max(4, leftMargin() + (axes().width() - total) / 2);
-    for (const Entry& e : entries) {
-        const QPointF mid(x + Sample / 2.0, y + textHeight / 2.0);
-        if (e.kind == 0) {
-            drawPoint(painter, mid);
-        } else if (e.kind == 1) {
-            painter.setPen(QPen(meanColor(), 2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(mid - QPointF(6, 0), mid + QPointF(6, 0));
-        } else {
-            drawCross(painter, mid, CrossHalf);
-        }
-        x += Sample + 4;
-        const int w = fontMetrics().horizontalAdvance(e.words);
-        painter.setPen(Words);
-        fonts::drawText(painter, QRect(x, y, w + 2, textHeight), Qt::AlignLeft | Qt::AlignVCenter, e.words, font());
-        x += w + Gap;
-    }
+    plot::paintLegend(painter, *this, leftMargin(), axes().width(),
+                      {{tr("Time"), drawPoint},
+                       {tr("Mean of 12"),
+                        [](QPainter& p, QPointF mid) {
+                            p.setPen(QPen(meanColor(), 2, Qt::SolidLine, Qt::RoundCap));
+                            p.drawLine(mid - QPointF(6, 0), mid + QPointF(6, 0));
+                        }},
+                       {tr("Limit reached"), [](QPainter& p, QPointF mid) { drawCross(p, mid, CrossHalf); }}});
 }
 
 std::optional<int> SolvePlot::gameNear(QPoint at) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board.h"
+#include "scramble/scramble_moves.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct SolveRecord {
     std::vector<TimedTurn> turns;
     bool marks = false;
     bool paused = false;
+    std::string code; // the scramble's code; empty where the shuffle had none
+    ScrambleKind kind = ScrambleKind::fresh;
     bool operator==(const SolveRecord&) const = default;
 };
 

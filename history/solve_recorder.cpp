@@ -36,6 +36,9 @@ void SolveRecorder::gameEnded(bool solved)
     game.turns = m_game.timedTurns();
     game.marks = m_marksShown && m_marksShown();
     game.paused = m_game.wasPaused();
+    if (const auto seed = m_game.scrambleSeed())
+        game.code = scrambleCode(*seed);
+    game.kind = m_game.scrambleKind();
     if (game.shortest) {
         m_store.record(std::move(game));
         return;

@@ -10,6 +10,7 @@
 #include "history/history_store.h"
 #include "history/solve_plot.h"
 #include "history/solve_statistics.h"
+#include "replay/replay_steps.h"
 #include "view/fonts.h"
 #include "view/game_button.h"
 #include "view/stored_picture.h"
@@ -29,14 +30,16 @@ using namespace tessaro;
 
 namespace {
 
-constexpr int WindowWidth = 8400, WindowHeight = 7200;
+constexpr int WindowWidth = 9000, WindowHeight = 7695;
 constexpr int Margin = 120;
 // The figures, a column on the left: each a caption with its value below.
 constexpr int FiguresWidth = 3000, FigureStep = 450, CaptionHeight = 210, ValueHeight = 225;
 constexpr int TableTop = 3390;
 // Where the table ends while nothing is wrong; a problem takes its room from the table.
 constexpr int TableBottom = 6585;
-constexpr int ButtonsTop = 6705, ButtonHeight = 375, ExportWidth = 1950, OkWidth = 1455;
+// Two rows of buttons: what to do with a game, then with the history and the window.
+constexpr int GameButtonsTop = 6705, ButtonsTop = 7200, ButtonHeight = 375, ExportWidth = 1950, OkWidth = 1455;
+constexpr int WatchWidth = 1950, PlayCodeWidth = 1950;
 
 const QString Dash = QStringLiteral("\u2013");
 
@@ -105,7 +108,21 @@ QString whenText(const std::string& finishedAt)
         + locale.toString(local.time(), QStringLiteral("HH:mm"));
 }
 
-enum Column { Number, Finished, Seconds, Moves, Shortest, Notes, Columns };
+enum Column { Number, Finished, Seconds, Moves, Shortest, Code, Notes, Columns };
+
+QString replayProblemText(ReplayProblem problem)
+{
+    switch (problem) {
+    case ReplayProblem::none: return {};
+    case ReplayProblem::shuffleNotWhole:
+        return StatisticsWindow::tr("This game cannot be watched again: its shuffle was not kept whole.");
+    case ReplayProblem::codeDisagrees:
+        return StatisticsWindow::tr("This game cannot be watched again: its shuffle is not the one its code gives.");
+    case ReplayProblem::notSolved:
+        return StatisticsWindow::tr("This game cannot be watched again: its moves do not solve the block.");
+    }
+    return {};
+}
 
 } // namespace
 
@@ -197,7 +214,7 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store)
     table->setAccessibleName(tr("Games"));
     table->setFont(plainFont());
     table->setHorizontalHeaderLabels(
-        {tr("Game"), tr("Finished"), tr("Seconds"), tr("Moves"), tr("Shortest"), tr("Notes")});
+        {tr("Game"), tr("Finished"), tr("Seconds"), tr("Moves"), tr("Shortest"), tr("Code"), tr("Notes")});
     table->horizontalHeader()->setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionsClickable(false);
@@ -212,10 +229,13 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store)
     // Each column as wide as its heading or its widest words, the notes taking what is left.
     const QFontMetrics heading(table->horizontalHeader()->font()), cells(table->font());
     const QString widest[] = {QStringLiteral("9999"), whenText("2026-12-28T22:58:00.000Z"), tr("limit reached"),
-                              QStringLiteral("999"), tr("not known")};
+                              QStringLiteral("999"), tr("not known"), QStringLiteral("WWWWWWWW")};
     for (int c = 0; c < Notes; ++c)
         table->setColumnWidth(c, std::max(heading.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 14,
                                           cells.horizontalAdvance(widest[c]) + 12));
+
+    // Return or a double click on a game watches it again.
+    connect(table, &QAbstractItemView::activated, this, &StatisticsWindow::watchClick);
 
     historyProblem = new QLabel(this);
     historyProblem->setObjectName(QStringLiteral("historyProblem"));
@@ -223,6 +243,14 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store)
     historyProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     historyProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     historyProblem->hide();
+
+    watch = new GameButton(QStringLiteral("watch"), tr("Watch Again"), menu, this);
+    place(watch, {Margin, GameButtonsTop, WatchWidth, ButtonHeight});
+    connect(watch, &QPushButton::clicked, this, &StatisticsWindow::watchClick);
+
+    playcode = new GameButton(QStringLiteral("playcode"), tr("Play a Code\u2026"), menu, this);
+    place(playcode, {2 * Margin + WatchWidth, GameButtonsTop, PlayCodeWidth, ButtonHeight});
+    connect(playcode, &QPushButton::clicked, this, &StatisticsWindow::codeAsked);
 
     exportcsv = new GameButton(QStringLiteral("exportcsv"), tr("Export CSV\u2026"), menu, this);
     place(exportcsv, {Margin, ButtonsTop, ExportWidth, ButtonHeight});
@@ -240,11 +268,13 @@ StatisticsWindow::StatisticsWindow(HistoryStore& store)
     place(okstatistics, {WindowWidth - Margin - OkWidth, ButtonsTop, OkWidth, ButtonHeight});
     connect(okstatistics, &QPushButton::clicked, this, &QWidget::close);
 
-    for (CommandButton* b : {exportcsv, okstatistics}) {
+    for (CommandButton* b : {watch, playcode, exportcsv, okstatistics}) {
         b->setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
         b->setFocusPolicy(Qt::TabFocus);
     }
-    setTabOrder(table, exportcsv);
+    setTabOrder(table, watch);
+    setTabOrder(watch, playcode);
+    setTabOrder(playcode, exportcsv);
     setTabOrder(exportcsv, okstatistics);
     table->setFocus();
 
@@ -311,22 +341,28 @@ void StatisticsWindow::fillTable()
             notes << tr("marks");
         if (g.paused)
             notes << tr("paused");
+        if (g.kind == ScrambleKind::retry)
+            notes << tr("retry");
+        else if (g.kind == ScrambleKind::daily)
+            notes << tr("daily");
         const QString cells[Columns] = {
             QString::number(row + 1),
             whenText(g.finishedAt),
             g.result == SolveResult::limitReached ? tr("limit reached") : QString::number(g.seconds),
             QString::number(g.moves),
             g.shortest ? QString::number(*g.shortest) : tr("not known"),
+            g.code.empty() ? Dash : fromStd(g.code),
             notes.join(QStringLiteral(", ")),
         };
         for (int c = 0; c < Columns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c != Finished && c != Notes)
+            if (c != Finished && c != Code && c != Notes)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(row, c, item);
         }
     }
+    watch->setEnabled(!m_games.empty());
     // The newest game is the one most looked for.
     if (!m_games.empty())
         table->setCurrentCell(int(m_games.size()) - 1, 0);
@@ -337,7 +373,7 @@ void StatisticsWindow::sayProblems()
 {
     QStringList sentences;
     const QString history = historyProblemText(m_store.status(), m_store.file());
-    for (const QString& s : {history, m_exportProblem})
+    for (const QString& s : {history, m_exportProblem, m_watchProblem})
         if (!s.isEmpty())
             sentences << s;
     const QString text = sentences.join(QLatin1Char(' '));
@@ -369,6 +405,18 @@ void StatisticsWindow::speak(const QString& words)
         m_notice->setObjectName(QStringLiteral("statisticsspoken"));
     }
     m_notice->say(words);
+}
+
+void StatisticsWindow::watchClick()
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= int(m_games.size()))
+        return;
+    const SolveRecord& game = m_games[std::size_t(row)];
+    m_watchProblem = replayProblemText(replayProblem(game));
+    sayProblems();
+    if (m_watchProblem.isEmpty())
+        emit watchAsked(game);
 }
 
 void StatisticsWindow::exportcsvClick()

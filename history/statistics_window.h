@@ -36,10 +36,19 @@ public:
     QLabel* historyProblem = nullptr;
     // Where the last export went.
     QLabel* exported = nullptr;
+    CommandButton* watch = nullptr;
+    CommandButton* playcode = nullptr;
     CommandButton* exportcsv = nullptr;
     CommandButton* okstatistics = nullptr;
 
+    // The game chosen in the table, watched again; one that cannot be is refused with the reason.
+    void watchClick();
     void exportcsvClick();
+
+signals:
+    void watchAsked(const tessaro::SolveRecord& game);
+    // Play a Code: the player wants to type one in.
+    void codeAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +68,7 @@ private:
     HistoryStore& m_store;
     std::vector<tessaro::SolveRecord> m_games;
     QString m_exportProblem;
+    QString m_watchProblem;
     QString m_saidProblem;
     SpokenNotice* m_notice = nullptr;
 };

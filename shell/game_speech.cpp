@@ -1,6 +1,7 @@
 #include "shell/game_speech.h"
 
 #include "game/clock_text.h"
+#include "shell/scramble_line.h"
 #include "view/block_cursor.h"
 #include "view/spoken.h"
 
@@ -59,15 +60,21 @@ void GameSpeech::sayPhase(Phase phase)
     case Phase::Solved:
         // Said before the name entry, if the time qualifies, takes the focus.
         //: %1 is the time ("42 seconds"), %2 the player's moves ("23 moves").
-        m_block.say(tr("Well done, %1, %2").arg(secondsText(m_game.seconds()), movesText(m_game.moves())));
+        m_block.say(withScramble(tr("Well done, %1, %2").arg(secondsText(m_game.seconds()), movesText(m_game.moves()))));
         break;
     case Phase::OutOfTime:
-        m_block.say(tr("Game over"));
+        m_block.say(withScramble(tr("Game over")));
         break;
     case Phase::Practice:
         m_block.say(tr("Practice"));
         break;
     }
+}
+
+QString GameSpeech::withScramble(const QString& sentence) const
+{
+    const QString scramble = spokenScrambleLine(m_game);
+    return scramble.isEmpty() ? sentence : sentence + QStringLiteral(". ") + scramble;
 }
 
 void GameSpeech::sayTurn(TurnCommand command)

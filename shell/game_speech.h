@@ -27,6 +27,8 @@ private:
     void sayPhase(tessaro::Phase phase);
     void sayTurn(tessaro::TurnCommand command);
     void sayHint(tessaro::TurnCommand move, int movesToSolved);
+    // The sentence, then the finished game's scramble where it has a code.
+    QString withScramble(const QString& sentence) const;
 
     const tessaro::Game& m_game;
     BlockCursor& m_block;

@@ -116,8 +116,8 @@ const QList<KeysBuild>& keysBuilds()
                                      "%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, "
                                      "%10 %11 %12 turn them right. In practice, H shows the next move of a shortest "
                                      "solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, "
-                                     "Ctrl+P Practice, "
-                                     "Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, F1 Read me (Escape or F1 closes it); "
+                                     "Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, "
+                                     "Ctrl+K Play a code, Ctrl+D Daily scramble, F1 Read me (Escape or F1 closes it); "
                                      "in the small windows Return is OK and Escape closes.")
              .arg(caps[0], caps[1], caps[2], caps[3], caps[4], caps[5], caps[6], caps[7], caps[8], caps[9],
                   caps[10], caps[11])},

@@ -31,12 +31,13 @@
 using namespace tessaro;
 
 MainWindow::MainWindow(QWidget* parent)
-    : MainWindow(realTicks(), reseededUniformDraw, parent)
+    : MainWindow(realTicks(), {}, parent)
 {
 }
 
 MainWindow::MainWindow(TickSource& ticks, Game::Draw draw, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_ticks(ticks)
     , m_game(std::make_unique<Game>(ticks, std::move(draw)))
 {
     setObjectName(QStringLiteral("Thegame"));
@@ -97,6 +98,7 @@ void MainWindow::connectGame()
     connect(g, &Game::hintShown, this, &MainWindow::showMoves);
     connect(g, &Game::hintCleared, this, &MainWindow::showMoves);
     connect(g, &Game::shortestSolutionKnown, this, &MainWindow::showMoves);
+    connect(g, &Game::phaseChanged, this, &MainWindow::showScramble);
     connect(g, &Game::hintCleared, m_arrows, &ArrowPad::unmarkHint);
 }
 

@@ -12,6 +12,8 @@ class ArrowPad;
 class BestTimesWindows;
 class BlockCursor;
 class BlockView;
+class CodeEntryWindow;
+class ReplayWindow;
 class CommandButton;
 class CubeInspector;
 class GameSpeech;
@@ -46,6 +48,14 @@ public:
 
     // The statistics of every game recorded, on top; made on first use.
     void showStatistics();
+    // Where a code is typed to play its scramble, or the day's is played (Ctrl+K).
+    void showCodeEntry();
+    // A timed game of a known scramble, from any phase, as New Game and Start would begin it.
+    void playScramble(tessaro::ScrambleSeed seed, tessaro::ScrambleKind kind);
+    // The day's scramble (Ctrl+D).
+    void playToday();
+    // A recorded game played back in a window of its own; one at a time.
+    void watchAgain(const tessaro::SolveRecord& game);
 
     // Marks on the faces (M): shown or hidden on every face of the block and the inspector.
     // Nothing of the game changes with them.
@@ -72,6 +82,8 @@ private:
     void connectInput();
     // Every finished timed game goes into the history (main_window_history.cpp).
     void connectHistory();
+    // Below the result once a game ends: its scramble's code, to be played again or shared.
+    void showScramble();
 
     // What the game says, shown.
     void showPhase(tessaro::Phase phase);
@@ -90,8 +102,8 @@ private:
     // Any click or key of the player's stops the demonstration of a solution (M aside).
     void watchForInterruptions(bool watching);
 
-    // Ctrl+N, Ctrl+P, Ctrl+S, Ctrl+M, Ctrl+Q, Ctrl+H and F1 (main_window_keys.cpp); false for any
-    // other key.
+    // Ctrl+N, Ctrl+P, Ctrl+S, Ctrl+M, Ctrl+Q, Ctrl+H, Ctrl+K, Ctrl+D and F1 (main_window_keys.cpp);
+    // false for any other key.
     bool desktopKey(const QKeyEvent* event);
     // The keys a player who cannot see the block plays with: Return and Space on the block,
     // I, B, T, and Escape in the read-me text; false for any other key.
@@ -106,6 +118,7 @@ private:
 
     void toggleMute();
 
+    TickSource& m_ticks;
     std::unique_ptr<tessaro::Game> m_game;
 
     // Where the block's and the inspector's pictures are read.
@@ -118,6 +131,7 @@ private:
     QLabel* m_clockCaption = nullptr;
     QLabel* m_pausedWord = nullptr;
     QLabel* m_moves = nullptr;
+    QLabel* m_scramble = nullptr;
     TextBox* m_clock = nullptr;
     TextBox* m_result = nullptr;
     PictureBox* m_shuffleBar = nullptr;
@@ -131,6 +145,8 @@ private:
     GameSpeech* m_speech = nullptr;
     HistoryStore* m_history = nullptr;
     QPointer<StatisticsWindow> m_statistics;
+    QPointer<CodeEntryWindow> m_codeEntry;
+    QPointer<ReplayWindow> m_replay;
     std::vector<QPointer<QWidget>> m_windowsPassingMarks;
     bool m_marksShown = false;
 };

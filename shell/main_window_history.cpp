@@ -23,6 +23,8 @@ void MainWindow::showStatistics()
 {
     bringUp(loadOnce(m_statistics, this, [this] {
         auto* window = new StatisticsWindow(*m_history);
+        connect(window, &StatisticsWindow::watchAsked, this, &MainWindow::watchAgain);
+        connect(window, &StatisticsWindow::codeAsked, this, &MainWindow::showCodeEntry);
         passMarksKeyOn(window);
         return window;
     }));

@@ -73,8 +73,10 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
         QWidget::keyReleaseEvent(event);
 }
 
-// None of the desktop's keys is a plain letter, so the turn keys and H keep theirs. Ctrl+H has
-// no button of its own in this window: it opens the statistics, as Best Times' button does.
+// None of the desktop's keys is a plain letter, so the turn keys and H keep theirs. Ctrl+H, Ctrl+K
+// and Ctrl+D have no button of their own in this window: they open the statistics (as Best
+// Times' button does), the code entry (as the statistics' Play a Code does) and play the day's
+// scramble.
 bool MainWindow::desktopKey(const QKeyEvent* event)
 {
     const QKeyCombination key = event->keyCombination();
@@ -89,13 +91,22 @@ bool MainWindow::desktopKey(const QKeyEvent* event)
         button = m_muteButton;
     else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q))
         button = m_quitButton;
-    else if (key != QKeyCombination(Qt::Key_F1) && key != QKeyCombination(Qt::ControlModifier, Qt::Key_H))
+    else if (key != QKeyCombination(Qt::Key_F1) && key != QKeyCombination(Qt::ControlModifier, Qt::Key_H)
+             && key != QKeyCombination(Qt::ControlModifier, Qt::Key_K) && key != QKeyCombination(Qt::ControlModifier, Qt::Key_D))
         return false;
     // Held down, a key repeats; a button held down clicks once.
     if (event->isAutoRepeat())
         return true;
     if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_H)) {
         showStatistics();
+        return true;
+    }
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_K)) {
+        showCodeEntry();
+        return true;
+    }
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_D)) {
+        playToday();
         return true;
     }
     if (button) {

@@ -175,6 +175,18 @@ void MainWindow::buildControls()
     m_moves->setPalette(captionColours);
     m_moves->hide();
 
+    // Below the result once a game ends: the scramble's code, which the player may copy.
+    m_scramble = new QLabel(this);
+    m_scramble->setObjectName(QStringLiteral("scramble"));
+    place(m_scramble, {5019, 1740, 5871, 270});
+    m_scramble->setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_scramble->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_scramble->setPalette(captionColours);
+    m_scramble->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selected with the mouse and copied from its menu; the keys stay with the block.
+    m_scramble->setFocusPolicy(Qt::NoFocus);
+    m_scramble->hide();
+
     m_shuffleBar = pictureBox(this, "indicate", {6930, 1129, 3960, 255}, QColor(255, 0, 0));
     m_shuffleBar->setBorderStyle(1);
     m_shuffleBar->setAppearance(1);

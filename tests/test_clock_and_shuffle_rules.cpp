@@ -44,10 +44,6 @@ private slots:
             ++counts[shuffleChoice(float(i) / float(1 << 12))];
         for (int k = 1; k <= 6; ++k)
             QVERIFY(qAbs(counts[k] - (1 << 12) / 6) <= 1);
-        for (int i = 0; i < 1000; ++i) {
-            const float r = reseededUniformDraw();
-            QVERIFY(r >= 0.0f && r < 1.0f);
-        }
     }
 
     // Row ticks turn rows and column ticks columns, and each of the six moves of its kind

@@ -212,7 +212,7 @@ private slots:
             runSql(m_file, {"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('keep me')"});
         } else if (kind == "newer") {
             makeHistory(m_file, 2);
-            runSql(m_file, {"PRAGMA user_version = 2"});
+            runSql(m_file, {QStringLiteral("PRAGMA user_version = %1").arg(HistoryDatabase::SchemaVersion + 1)});
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(m_file));
         } else if (kind == "nofolder") {
@@ -300,6 +300,59 @@ private slots:
             locker = QSqlDatabase();
             QSqlDatabase::removeDatabase("locker");
         }
+    }
+
+    // A history of the first version, from before games had codes: its games read as they were
+    // (read-only, as it stands), and once written to it holds codes beside them.
+    void aFirstVersionHistoryIsBroughtUpToDate_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void aFirstVersionHistoryIsBroughtUpToDate()
+    {
+        QFETCH(bool, readOnly);
+        QDir().mkpath(m_folder);
+        bool mounted = false;
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        });
+        if (readOnly) {
+            if (!mountTmpfs(m_folder, 512))
+                QSKIP("mounting a memory file system needs root");
+            mounted = true;
+        }
+        runSql(m_file, {"CREATE TABLE solves (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL, result TEXT NOT NULL,"
+                        " seconds INTEGER NOT NULL, moves INTEGER NOT NULL, shortest INTEGER, shuffle TEXT NOT NULL,"
+                        " turns TEXT NOT NULL, marks INTEGER NOT NULL, paused INTEGER NOT NULL)",
+                        "INSERT INTO solves VALUES (1, '2026-12-01T10:00:00.000Z', 'solved', 30, 1, 1, 'up1', 'dn1@30', 0, 0)",
+                        "PRAGMA user_version = 1"});
+        if (readOnly)
+            QVERIFY(::mount(nullptr, QFile::encodeName(m_folder).constData(), nullptr,
+                            MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=512k") == 0);
+        const QByteArray before = bytesOf(m_file);
+
+        SolveRecord old;
+        old.finishedAt = "2026-12-01T10:00:00.000Z";
+        old.seconds = 30;
+        old.moves = 1;
+        old.shortest = 1;
+        old.shuffle = {TurnCommand::up1};
+        old.turns = {{TurnCommand::dn1, 30}};
+        HistoryStore store(m_file);
+        SolveRecord retry = old;
+        retry.finishedAt = "2026-12-02T10:00:00.000Z";
+        retry.code = "26BQ524G";
+        retry.kind = ScrambleKind::retry;
+        store.record(retry);
+        store.finish();
+        QCOMPARE(store.status().problem, readOnly ? Problem::readOnly : Problem::none);
+        const std::vector<SolveRecord> games = gamesIn(m_file);
+        QCOMPARE(games, readOnly ? std::vector<SolveRecord>{old} : (std::vector<SolveRecord>{old, retry}));
+        if (readOnly)
+            QCOMPARE(bytesOf(m_file), before);
     }
 };
 

@@ -187,15 +187,17 @@ private slots:
         g.shuffle = {TurnCommand::up1, TurnCommand::rt2};
         g.turns = {{TurnCommand::lft2, 10}, {TurnCommand::dn1, 42}};
         g.marks = true;
+        g.code = "26BQ524G";
+        g.kind = ScrambleKind::retry;
         SolveRecord limit;
         limit.finishedAt = "2026-12-14T16:00:00.000Z";
         limit.result = SolveResult::limitReached;
         limit.seconds = 3600;
         const std::vector<SolveRecord> games = {g, limit};
         QCOMPARE(QString::fromStdString(historyCsv(games)),
-                 "finished_utc,result,seconds,moves,shortest,marks,paused,shuffle,turns\r\n"
-                 "2026-12-14T15:04:05.123Z,solved,42,2,2,1,0,up1 rt2,lft2@10 dn1@42\r\n"
-                 "2026-12-14T16:00:00.000Z,limit,3600,0,,0,0,,\r\n");
+                 "finished_utc,result,seconds,moves,shortest,marks,paused,shuffle,turns,code,kind\r\n"
+                 "2026-12-14T15:04:05.123Z,solved,42,2,2,1,0,up1 rt2,lft2@10 dn1@42,26BQ524G,retry\r\n"
+                 "2026-12-14T16:00:00.000Z,limit,3600,0,,0,0,,,,new\r\n");
     }
 };
 

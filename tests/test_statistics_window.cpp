@@ -8,6 +8,7 @@
 #include "history/history_store.h"
 #include "history/solve_plot.h"
 #include "history/statistics_window.h"
+#include "scramble/scramble_moves.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -60,6 +62,10 @@ Fixture fixture(const QByteArray& name)
         f.games[1].marks = true;
         f.games[5].paused = true;
         f.games[6].marks = f.games[6].paused = true;
+        f.games[2].code = "26BQ524G";
+        f.games[2].kind = ScrambleKind::retry;
+        f.games[4].code = "ZTCHHBJP";
+        f.games[4].kind = ScrambleKind::daily;
         // Of 5: 52, 61, 33 once the limit and 28 are dropped.
         f.figures = QStringList{"28 seconds", "48.7 seconds", Dash, "41.5 seconds", "6 solved of 7",
                                 "26 moves, shortest 24", "28.2 moves, shortest 19.8"};
@@ -335,18 +341,19 @@ private slots:
         QStringList headers;
         for (int c = 0; c < table->columnCount(); ++c)
             headers << table->horizontalHeaderItem(c)->text();
-        QCOMPARE(headers, QStringList({"Game", "Finished", "Seconds", "Moves", "Shortest", "Notes"}));
+        QCOMPARE(headers, QStringList({"Game", "Finished", "Seconds", "Moves", "Shortest", "Code", "Notes"}));
         const QStringList rows[] = {
-            {"1", "40", "30", "20", ""},
-            {"2", "35", "25", "18", "marks"},
-            {"3", "52", "41", "22", ""},
-            {"4", "limit reached", "60", "21", ""},
-            {"5", "28", "19", "15", ""},
-            {"6", "61", "44", "not known", "paused"},
-            {"7", "33", "26", "24", "marks, paused"},
+            {"1", "40", "30", "20", Dash, ""},
+            {"2", "35", "25", "18", Dash, "marks"},
+            {"3", "52", "41", "22", "26BQ524G", "retry"},
+            {"4", "limit reached", "60", "21", Dash, ""},
+            {"5", "28", "19", "15", "ZTCHHBJP", "daily"},
+            {"6", "61", "44", "not known", Dash, "paused"},
+            {"7", "33", "26", "24", Dash, "marks, paused"},
         };
         for (int r = 0; r < 7; ++r) {
-            const QStringList row{cell(table, r, 0), cell(table, r, 2), cell(table, r, 3), cell(table, r, 4), cell(table, r, 5)};
+            const QStringList row{cell(table, r, 0), cell(table, r, 2), cell(table, r, 3),
+                                  cell(table, r, 4), cell(table, r, 5), cell(table, r, 6)};
             QCOMPARE(row, rows[r]);
             // Local time: three hours after the UTC the history keeps.
             QVERIFY2(cell(table, r, 1).contains(QString("18:%1").arg(r + 1, 2, 10, QChar('0'))), qPrintable(cell(table, r, 1)));
@@ -408,6 +415,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.table);
         // Tab leaves the table for the buttons, in their order.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.watch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.playcode);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.exportcsv);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.okstatistics);
@@ -415,6 +426,73 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.table);
         QTest::keyClick(w.table, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
+    }
+
+    // Watch Again, Return or a double click on a game asks for it to be watched; a game whose
+    // moves do not hold together is refused with the reason, and nothing is asked.
+    void watchingAGameAgain_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("whole, by the button") << "" << "button" << "";
+        QTest::newRow("whole, by Return") << "" << "Return" << "";
+        QTest::newRow("whole, by a double click") << "" << "double click" << "";
+        QTest::newRow("a turn lost") << "turn" << "button"
+                                     << "This game cannot be watched again: its moves do not solve the block.";
+        QTest::newRow("a shuffle cut short") << "shuffle" << "Return"
+                                             << "This game cannot be watched again: its shuffle was not kept whole.";
+        QTest::newRow("another code") << "code" << "button"
+                                      << "This game cannot be watched again: its shuffle is not the one its code gives.";
+    }
+    void watchingAGameAgain()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        SolveRecord g = game(2, 40, 0, std::nullopt);
+        g.code = scrambleCode(31);
+        g.shuffle = scrambleMoves(31);
+        g.turns.clear();
+        for (TurnCommand move : Solver::solveOptimally(shuffledBlock(g.shuffle)))
+            g.turns.push_back({move, 3});
+        g.moves = int(g.turns.size());
+        if (fault == "turn")
+            g.turns.pop_back();
+        else if (fault == "shuffle")
+            g.shuffle.pop_back();
+        else if (fault == "code")
+            g.code = scrambleCode(32);
+        record({game(1, 50, 3, 3), g});
+        StatisticsWindow& w = open();
+        QSignalSpy asked(&w, &StatisticsWindow::watchAsked);
+        // The newest game, listed last, is the current one.
+        QCOMPARE(w.table->currentRow(), 1);
+        if (how == "button")
+            clickOn(w.watch);
+        else if (how == "Return")
+            QTest::keyClick(w.table, Qt::Key_Return);
+        else {
+            // As the window system sends one: a click, then the second press as a double click.
+            const QPoint at = w.table->visualItemRect(w.table->item(1, 0)).center();
+            QTest::mouseClick(w.table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mousePress(w.table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(w.table->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(asked.size(), said.isEmpty() ? 1 : 0);
+        if (said.isEmpty())
+            QCOMPARE(asked[0][0].value<SolveRecord>(), g);
+        QCOMPARE(w.historyProblem->isVisibleTo(&w), !said.isEmpty());
+        QCOMPARE(w.historyProblem->text(), said);
+    }
+
+    void playACodeAsksForOne()
+    {
+        StatisticsWindow& w = openOn("none");
+        QVERIFY(!w.watch->isEnabled());
+        QSignalSpy asked(&w, &StatisticsWindow::codeAsked);
+        clickOn(w.playcode);
+        QCOMPARE(asked.size(), 1);
     }
 
     void exportWritesTheHistory()
@@ -433,7 +511,8 @@ private slots:
         save(dialog, file);
         QVERIFY(!exportDialog());
 
-        QJsonArray expected{QJsonArray{"finished_utc", "result", "seconds", "moves", "shortest", "marks", "paused", "shuffle", "turns"}};
+        QJsonArray expected{QJsonArray{"finished_utc", "result", "seconds", "moves", "shortest", "marks", "paused", "shuffle",
+                                       "turns", "code", "kind"}};
         for (const SolveRecord& g : games)
             expected << QJsonArray{QString::fromStdString(g.finishedAt),
                                    g.result == SolveResult::solved ? "solved" : "limit",
@@ -443,7 +522,9 @@ private slots:
                                    g.marks ? "1" : "0",
                                    g.paused ? "1" : "0",
                                    "up1 lft3 dn2",
-                                   QString("dn2@3 rt3@%1").arg(g.seconds - 1)};
+                                   QString("dn2@3 rt3@%1").arg(g.seconds - 1),
+                                   QString::fromStdString(g.code),
+                                   g.kind == ScrambleKind::retry ? "retry" : g.kind == ScrambleKind::daily ? "daily" : "new"};
         QCOMPARE(csvRecords(file), expected);
         QCOMPARE(bytesOf(file), QByteArray::fromStdString(historyCsv(games)));
         QVERIFY(w.exported->isVisible());

@@ -10,6 +10,7 @@
 #include "model/solver.h"
 #include "scores/best_times_windows.h"
 #include "scores/program_wide.h"
+#include "scramble/code_entry.h"
 #include "shell/keys_slide.h"
 #include "shell/keys_window.h"
 #include "shell/readme_text.h"
@@ -141,6 +142,7 @@ private:
     QPointer<NameEntryWindow> m_entry;
     std::unique_ptr<KeysWindow> m_keys;
     QPointer<BestTimesWindow> m_scores;
+    std::unique_ptr<CodeEntryWindow> m_codeEntry;
 };
 
 void TestTranslations::initTestCase()
@@ -158,6 +160,8 @@ void TestTranslations::initTestCase()
     m_entry = loadedWindow<NameEntryWindow>("congrat");
     QVERIFY(m_entry);
     m_keys = std::make_unique<KeysWindow>();
+    m_codeEntry = std::make_unique<CodeEntryWindow>();
+    m_codeEntry->show();
     const QString gameFolder = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
     m_scores = new BestTimesWindow;
@@ -283,6 +287,20 @@ void TestTranslations::texts_data()
     row("keyboard build", keysBuilds().value(2).heading, {"Play from the keyboard", "Mit der Tastatur spielen", "Jouer au clavier"});
     row("marks build", keysBuilds().value(3).heading, {"Marks on the faces", "Symbole auf den Seiten", "Symboles sur les faces"});
     row("by-ear build", keysBuilds().value(4).heading, {"Play by ear", "Nach Gehör spielen", "Jouer à l\u2019oreille"});
+
+    const CodeEntryWindow& entryOfCodes = *m_codeEntry;
+    row("codeentry title", entryOfCodes.windowTitle(), {"Play a Code", "Code spielen", "Jouer un code"});
+    row("playcodeok", entryOfCodes.playcodeok->text(), {"Play", "Spielen", "Jouer"});
+    // The day's code is the same in every language; only the words around it are translated.
+    const QString today = QString::fromStdString(scrambleCode(todaysSeed()));
+    row("dailyCode", entryOfCodes.dailyCode->text(),
+        {"Today\u2019s scramble: " + today, "Heute gemischt: " + today, "Mélange du jour\u00a0: " + today});
+    CodeReading wrongLength;
+    wrongLength.problem = CodeProblem::wrongLength;
+    wrongLength.length = 7;
+    row("a code too short", codeProblemText(wrongLength),
+        {"A code has 8 characters; this one has 7.", "Ein Code hat 8 Zeichen; dieser hat 7.",
+         "Un code a 8 caractères\u00a0; celui-ci en a 7."});
 }
 
 void TestTranslations::texts()
@@ -302,7 +320,8 @@ void TestTranslations::qtsOwnTexts()
 void TestTranslations::buttonCaptionsFit()
 {
     QList<QAbstractButton*> buttons = m_game->window.findChildren<QAbstractButton*>();
-    buttons << m_entry->findChildren<QAbstractButton*>() << m_scores->findChildren<QAbstractButton*>();
+    buttons << m_entry->findChildren<QAbstractButton*>() << m_scores->findChildren<QAbstractButton*>()
+            << m_codeEntry->findChildren<QAbstractButton*>();
     // Mute's caption both ways.
     CommandButton* mute = m_game->button("mutebuton");
     for (int round = 0; round < 2; ++round) {
@@ -348,6 +367,15 @@ void TestTranslations::labelsAndBoxesFit()
         check(entry->notsaved, best_times_windows::reportNotSaved(save));
     }
 
+    check(m_codeEntry->dailyCode, m_codeEntry->dailyCode->text());
+    for (CodeProblem problem : {CodeProblem::empty, CodeProblem::wrongLength, CodeProblem::notInAlphabet, CodeProblem::wrongCheck}) {
+        CodeReading reading;
+        reading.problem = problem;
+        reading.length = 12;
+        reading.offending = U'\u00c9';
+        check(m_codeEntry->codeProblem, codeProblemText(reading));
+    }
+
     // One-line text boxes: the text within the box's edges and the line edit's own margin
     // (2 pixels a side in Qt's QLineEdit).
     auto lineFits = [](const TextBox* box) {
@@ -380,7 +408,8 @@ void TestTranslations::windowTitlesFit()
     constexpr int TitleBarControls = 100;
     const QFontMetrics fm(QApplication::font());
     for (const QWidget* w : {static_cast<QWidget*>(&m_game->window), static_cast<QWidget*>(m_entry.data()),
-                             static_cast<QWidget*>(m_scores.data()), static_cast<QWidget*>(m_keys.get())})
+                             static_cast<QWidget*>(m_scores.data()), static_cast<QWidget*>(m_keys.get()),
+                             static_cast<QWidget*>(m_codeEntry.get())})
         QVERIFY2(fm.horizontalAdvance(w->windowTitle()) <= w->width() - TitleBarControls, qPrintable(w->windowTitle()));
 }
 

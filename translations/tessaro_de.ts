@@ -102,6 +102,108 @@
     </message>
 </context>
 <context>
+    <name>CodeEntryWindow</name>
+    <message>
+        <source>Type or paste a code of 8 characters.</source>
+        <translation>Tippen oder fügen Sie einen Code aus 8 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>A code has 8 characters; this one has %1.</source>
+        <extracomment>%1 is how many characters were typed, spaces and dashes left out.</extracomment>
+        <translation>Ein Code hat 8 Zeichen; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is in no code: codes use the digits 2 to 9 and the letters A to Z but I, L and O.</source>
+        <extracomment>%1 is the character typed. Codes leave out 0, O, 1, I and L, which look alike.</extracomment>
+        <translation>„%1“ kommt in keinem Code vor: Codes bestehen aus den Ziffern 2 bis 9 und den Buchstaben A bis Z ohne I, L und O.</translation>
+    </message>
+    <message>
+        <source>This is not a code: a character may be mistyped, or two swapped.</source>
+        <translation>Das ist kein Code: Vielleicht ist ein Zeichen vertippt oder zwei sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Code spielen</translation>
+    </message>
+    <message>
+        <source>The code of a scramble, typed or pasted:</source>
+        <translation>Der Code eines Mischens, getippt oder eingefügt:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Play Today’s</source>
+        <translation>Heutigen spielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Today’s scramble: %1</source>
+        <extracomment>%1 is the day&apos;s code, such as &quot;ZTCHHBJP&quot;; the day is the same for every player, by UTC.</extracomment>
+        <translation>Heute gemischt: %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>DistancePlot</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Distance to solved</source>
+        <translation>Abstand zur Lösung</translation>
+    </message>
+    <message>
+        <source>Being worked out.</source>
+        <translation>Wird berechnet.</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>Moves to solved</source>
+        <translation>Züge bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>Working out…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Closer</source>
+        <translation>Näher</translation>
+    </message>
+    <message>
+        <source>This step</source>
+        <translation>Dieser Schritt</translation>
+    </message>
+    <message>
+        <source>Moves to solved after each move: %1 at the start, %2 at the end; %3 lost.</source>
+        <extracomment>%1 and %2 are numbers of moves; %3 is &quot;no move&quot;, &quot;1 move&quot; or &quot;3 moves&quot;.</extracomment>
+        <translation>Züge bis zur Lösung nach jedem Zug: %1 am Anfang, %2 am Ende; %3 verloren.</translation>
+    </message>
+    <message>
+        <source>Not closer</source>
+        <translation>Nicht näher</translation>
+    </message>
+</context>
+<context>
     <name>GameSpeech</name>
     <message>
         <source>1 second</source>
@@ -233,9 +335,9 @@
         <translation>Mit der Tastatur spielen</translation>
     </message>
     <message>
-        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, Ctrl+K Play a code, Ctrl+D Daily scramble, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>%1 %2 %3 drehen die Reihen 1–3 nach oben, %4 %5 %6 nach unten; %7 %8 %9 drehen die Spalten 1–3 nach links, %10 %11 %12 nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, Strg+H Statistik, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
+        <translation>%1 %2 %3 drehen die Reihen 1–3 nach oben, %4 %5 %6 nach unten; %7 %8 %9 drehen die Spalten 1–3 nach links, %10 %11 %12 nach rechts. Beim Üben zeigt H den nächsten Zug einer kürzesten Lösung, Umschalt+H spielt sie ganz durch, Strg+Z nimmt einen Zug zurück und Strg+Y wiederholt ihn. Strg+N Neue Partie, Strg+P Üben, Strg+S Start, P Pause, Strg+M Ton aus, Strg+Q Beenden, Strg+H Statistik, Strg+K Code spielen, Strg+D Tagesmischung, F1 Lies mich (Esc oder F1 schließt es); in den kleinen Fenstern ist Eingabe OK und Esc schließt.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -373,6 +475,19 @@
         <source>%1, %2 left</source>
         <extracomment>In practice after a hint: the moves made, then those left to solved.</extracomment>
         <translation>%1, noch %2</translation>
+    </message>
+    <message>
+        <source>Scramble %1</source>
+        <extracomment>%1 is the scramble&apos;s code, such as &quot;26BQ524G&quot;.</extracomment>
+        <translation>Mischung %1</translation>
+    </message>
+    <message>
+        <source>Retry of scramble %1</source>
+        <translation>Neuer Versuch mit Mischung %1</translation>
+    </message>
+    <message>
+        <source>Daily scramble %1</source>
+        <translation>Mischung des Tages %1</translation>
     </message>
 </context>
 <context>
@@ -525,6 +640,107 @@ screen.</source>
 auf dem Bildschirm. Ein Klick darauf lässt sie
 verschwinden, und an ihrer Stelle erscheinen die
 beiden folgenden Schaltflächen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>limit reached</source>
+        <translation>Zeitgrenze erreicht</translation>
+    </message>
+    <message>
+        <source>shortest %1</source>
+        <translation>kürzeste %1</translation>
+    </message>
+    <message>
+        <source>Speed %1×</source>
+        <extracomment>The pace the game is played back at: 1, 2 or 4 times as fast as it was played.</extracomment>
+        <translation>Tempo %1×</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Wieder ansehen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Shows the block one move earlier.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>Shows the block one move later.</extracomment>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Stops the playback where it stands.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Gelöst.</translation>
+    </message>
+    <message>
+        <source>1 move to solved.</source>
+        <translation>Noch 1 Zug bis zur Lösung.</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved.</source>
+        <translation>Noch %1 Züge bis zur Lösung.</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <extracomment>After a step&apos;s move: how many moves a shortest solution needs from there.</extracomment>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>%1 to solved</source>
+        <translation>noch %1 bis zur Lösung</translation>
+    </message>
+    <message>
+        <source>Shuffled block</source>
+        <extracomment>Step 0: the block before the game&apos;s first move.</extracomment>
+        <translation>Gemischter Block</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Zug %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Shuffled block.</source>
+        <translation>Gemischter Block.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2.</source>
+        <translation>Zug %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1118,38 @@ beiden folgenden Schaltflächen.</translation>
         <source>The history could not be written to %1: %2.</source>
         <extracomment>%1 is the file chosen, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>Der Verlauf konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its shuffle was not kept whole.</source>
+        <translation>Dieses Spiel lässt sich nicht wieder ansehen: Sein Mischen ist nicht vollständig erhalten.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its shuffle is not the one its code gives.</source>
+        <translation>Dieses Spiel lässt sich nicht wieder ansehen: Sein Mischen ist nicht das, das sein Code ergibt.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its moves do not solve the block.</source>
+        <translation>Dieses Spiel lässt sich nicht wieder ansehen: Seine Züge lösen den Block nicht.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Wieder ansehen</translation>
+    </message>
+    <message>
+        <source>Play a Code…</source>
+        <translation>Code spielen…</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>neuer Versuch</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>Tagesmischung</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,108 @@
     </message>
 </context>
 <context>
+    <name>CodeEntryWindow</name>
+    <message>
+        <source>Type or paste a code of 8 characters.</source>
+        <translation>Tapez ou collez un code de 8 caractères.</translation>
+    </message>
+    <message>
+        <source>A code has 8 characters; this one has %1.</source>
+        <extracomment>%1 is how many characters were typed, spaces and dashes left out.</extracomment>
+        <translation>Un code a 8 caractères&#xa0;; celui-ci en a %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is in no code: codes use the digits 2 to 9 and the letters A to Z but I, L and O.</source>
+        <extracomment>%1 is the character typed. Codes leave out 0, O, 1, I and L, which look alike.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne figure dans aucun code&#xa0;: les codes emploient les chiffres 2 à 9 et les lettres A à Z sauf I, L et O.</translation>
+    </message>
+    <message>
+        <source>This is not a code: a character may be mistyped, or two swapped.</source>
+        <translation>Ce n’est pas un code&#xa0;: un caractère est peut-être mal tapé, ou deux sont inversés.</translation>
+    </message>
+    <message>
+        <source>Play a Code</source>
+        <translation>Jouer un code</translation>
+    </message>
+    <message>
+        <source>The code of a scramble, typed or pasted:</source>
+        <translation>Le code d’un mélange, tapé ou collé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play Today’s</source>
+        <translation>Jouer celui du jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Today’s scramble: %1</source>
+        <extracomment>%1 is the day&apos;s code, such as &quot;ZTCHHBJP&quot;; the day is the same for every player, by UTC.</extracomment>
+        <translation>Mélange du jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>DistancePlot</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>Distance to solved</source>
+        <translation>Distance à la solution</translation>
+    </message>
+    <message>
+        <source>Being worked out.</source>
+        <translation>En cours de calcul.</translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <translation>aucun coup</translation>
+    </message>
+    <message>
+        <source>Moves to solved</source>
+        <translation>Coups jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>Working out…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Closer</source>
+        <translation>Plus près</translation>
+    </message>
+    <message>
+        <source>This step</source>
+        <translation>Cette étape</translation>
+    </message>
+    <message>
+        <source>Moves to solved after each move: %1 at the start, %2 at the end; %3 lost.</source>
+        <extracomment>%1 and %2 are numbers of moves; %3 is &quot;no move&quot;, &quot;1 move&quot; or &quot;3 moves&quot;.</extracomment>
+        <translation>Coups jusqu’à la solution après chaque coup&#xa0;: %1 au début, %2 à la fin&#xa0;; perdus&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Not closer</source>
+        <translation>Pas plus près</translation>
+    </message>
+</context>
+<context>
     <name>GameSpeech</name>
     <message>
         <source>1 second</source>
@@ -233,9 +335,9 @@
         <translation>Jouer au clavier</translation>
     </message>
     <message>
-        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
+        <source>%1 %2 %3 turn rows 1-3 up, %4 %5 %6 turn them down; %7 %8 %9 turn columns 1-3 left, %10 %11 %12 turn them right. In practice, H shows the next move of a shortest solution, Shift+H plays it through, Ctrl+Z undoes a turn and Ctrl+Y redoes it. Ctrl+N New Game, Ctrl+P Practice, Ctrl+S Start, P Pause, Ctrl+M Mute, Ctrl+Q Quit, Ctrl+H Statistics, Ctrl+K Play a code, Ctrl+D Daily scramble, F1 Read me (Escape or F1 closes it); in the small windows Return is OK and Escape closes.</source>
         <extracomment>%1 to %12 are the turn keys as the player&apos;s keyboard labels them (Q W E, A S D, 1 2 3, Z X C on a US keyboard); the other key names are the characters the keys type; the button names are the buttons&apos; captions.</extracomment>
-        <translation>%1 %2 %3 tournent les lignes 1 à 3 vers le haut, %4 %5 %6 vers le bas&#xa0;; %7 %8 %9 tournent les colonnes 1 à 3 vers la gauche, %10 %11 %12 vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, Ctrl+H Statistiques, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
+        <translation>%1 %2 %3 tournent les lignes 1 à 3 vers le haut, %4 %5 %6 vers le bas&#xa0;; %7 %8 %9 tournent les colonnes 1 à 3 vers la gauche, %10 %11 %12 vers la droite. En exercice, H montre le prochain coup d’une solution la plus courte, Maj+H la joue jusqu’au bout, Ctrl+Z annule un coup et Ctrl+Y le refait. Ctrl+N Jouer, Ctrl+P Exercice, Ctrl+S Lancer, P Pause, Ctrl+M Sourdine, Ctrl+Q Quitter, Ctrl+H Statistiques, Ctrl+K Jouer un code, Ctrl+D Mélange du jour, F1 Lisez-moi (Échap ou F1 le ferme)&#xa0;; dans les petites fenêtres, Entrée vaut OK et Échap ferme.</translation>
     </message>
     <message>
         <source>Marks on the faces</source>
@@ -373,6 +475,19 @@
         <source>%1, %2 left</source>
         <extracomment>In practice after a hint: the moves made, then those left to solved.</extracomment>
         <translation>%1, encore %2</translation>
+    </message>
+    <message>
+        <source>Scramble %1</source>
+        <extracomment>%1 is the scramble&apos;s code, such as &quot;26BQ524G&quot;.</extracomment>
+        <translation>Mélange %1</translation>
+    </message>
+    <message>
+        <source>Retry of scramble %1</source>
+        <translation>Nouvel essai du mélange %1</translation>
+    </message>
+    <message>
+        <source>Daily scramble %1</source>
+        <translation>Mélange du jour %1</translation>
     </message>
 </context>
 <context>
@@ -525,6 +640,107 @@ screen.</source>
 l’écran. Un clic sur ce bouton le fait disparaître,
 et les deux boutons suivants apparaissent au même
 endroit de l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>limit reached</source>
+        <translation>limite atteinte</translation>
+    </message>
+    <message>
+        <source>shortest %1</source>
+        <translation>plus courte %1</translation>
+    </message>
+    <message>
+        <source>Speed %1×</source>
+        <extracomment>The pace the game is played back at: 1, 2 or 4 times as fast as it was played.</extracomment>
+        <translation>Vitesse %1×</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Shows the block one move earlier.</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>Shows the block one move later.</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Stops the playback where it stands.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Résolu.</translation>
+    </message>
+    <message>
+        <source>1 move to solved.</source>
+        <translation>Encore 1 coup jusqu’à la solution.</translation>
+    </message>
+    <message>
+        <source>%1 moves to solved.</source>
+        <translation>Encore %1 coups jusqu’à la solution.</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <extracomment>After a step&apos;s move: how many moves a shortest solution needs from there.</extracomment>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>%1 to solved</source>
+        <translation>encore %1 jusqu’à la solution</translation>
+    </message>
+    <message>
+        <source>Shuffled block</source>
+        <extracomment>Step 0: the block before the game&apos;s first move.</extracomment>
+        <translation>Bloc mélangé</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: %3</source>
+        <translation>Coup %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Shuffled block.</source>
+        <translation>Bloc mélangé.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2.</source>
+        <translation>Coup %1 sur %2.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1118,38 @@ endroit de l’écran.</translation>
         <source>The history could not be written to %1: %2.</source>
         <extracomment>%1 is the file chosen, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
         <translation>L’historique n’a pas pu être écrit dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its shuffle was not kept whole.</source>
+        <translation>Cette partie ne peut être revue&#xa0;: son mélange n’a pas été conservé en entier.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its shuffle is not the one its code gives.</source>
+        <translation>Cette partie ne peut être revue&#xa0;: son mélange n’est pas celui que donne son code.</translation>
+    </message>
+    <message>
+        <source>This game cannot be watched again: its moves do not solve the block.</source>
+        <translation>Cette partie ne peut être revue&#xa0;: ses coups ne résolvent pas le bloc.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Watch Again</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Play a Code…</source>
+        <translation>Jouer un code…</translation>
+    </message>
+    <message>
+        <source>retry</source>
+        <translation>nouvel essai</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>du jour</translation>
     </message>
 </context>
 <context>

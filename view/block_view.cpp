@@ -22,8 +22,13 @@ void BlockView::showStartPose()
 {
     Board start;
     start.reset();
+    showBoard(start);
+}
+
+void BlockView::showBoard(const Board& board)
+{
     for (BlockBox b : StartPoseLoadOrder)
-        show(start, b);
+        show(board, b);
 }
 
 void BlockView::refresh(const Board& board, TurnCommand command)

@@ -21,6 +21,8 @@ public:
     const std::array<PictureBox*, tessaro::BlockBoxCount>& boxes() const { return m_boxes; }
 
     void showStartPose();
+    // All sixteen boxes for `board`, however far it lies from what they showed.
+    void showBoard(const tessaro::Board& board);
     // The boxes that `command` can have changed, as `board` now stands.
     void refresh(const tessaro::Board& board, tessaro::TurnCommand command);
 

@@ -191,6 +191,7 @@ class TestOrcaGame : public QObject {
     int m_secondsAskedMidGame = 0;
     int m_secondsWellDone = 0;
     int m_turns = 0;
+    QString m_code; // the solved game's scramble code, as heard
     TurnCommand m_lastTurn = TurnCommand::up1;
 
     QString gameFile(const QString& name) const { return m_dir.filePath(QStringLiteral("game/") + name); }
@@ -403,14 +404,16 @@ private slots:
 
     void theSolveIsWellDone()
     {
-        const QRegularExpressionMatch m = hear("Well done, (\\d+) seconds?, (\\d+) moves?");
+        // Then the scramble's code, character by character.
+        const QRegularExpressionMatch m = hear("Well done, (\\d+) seconds?, (\\d+) moves?\\. Scramble ((?:[2-9A-Z] ){7}[2-9A-Z])");
         QVERIFY2(m.hasMatch(), "not heard");
         // Right after the solving turn.
         const OrcaSpeechLog& speech = m_orca->speech();
         QCOMPARE(speech.position() - 1, m_stepBegan);
         const int n = m.captured(1).toInt(), moves = m.captured(2).toInt();
         const QString movesWords = moves == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(moves);
-        QCOMPARE(m.captured(0), QStringLiteral("Well done, %1, %2").arg(seconds(n), movesWords));
+        m_code = m.captured(3).remove(' ');
+        QCOMPARE(m.captured(0), QStringLiteral("Well done, %1, %2. Scramble %3").arg(seconds(n), movesWords, m.captured(3)));
         QCOMPARE(moves, m_turns);
         m_secondsWellDone = n;
         QVERIFY2(n >= m_secondsAskedMidGame && n <= mostSecondsCounted(),
@@ -456,13 +459,34 @@ private slots:
         QVERIFY2(focusWindow("Statistics", StatisticsSize), "Ctrl+H showed no statistics");
         QVERIFY2(hearExactly("Statistics frame"), "not heard");
         QVERIFY2(hearExactly("Games"), "not heard");
-        QVERIFY2(hearExactly("table with 1 row 6 columns"), "not heard");
-        // The arrows go from cell to cell of the game's row: its number, when, its seconds.
+        QVERIFY2(hearExactly("table with 1 row 7 columns"), "not heard");
+        // The arrows go from cell to cell of the game's row: its number, when, its seconds, its
+        // moves, the shortest, its code.
         press("Right");
         press("Right");
         QVERIFY2(hearExactly(QString::number(m_secondsWellDone)), "the game's seconds not heard");
+        press("Right");
+        press("Right");
+        press("Right");
+        QVERIFY2(hearExactly(m_code), "the game's code not heard");
         press("Tab");
-        QVERIFY2(hearExactly("Export CSV\u2026 push button"), "not heard");
+        QVERIFY2(hearExactly("Watch Again push button"), "not heard");
+    }
+
+    // Watch Again plays the game back in a window of its own: the shuffled block, then each move
+    // as the arrows step through it, said as a turn in the game is said.
+    void theSolveIsWatchedAgain()
+    {
+        press("Return");
+        QVERIFY2(focusWindow("Watch Again", ReplaySize), "Watch Again showed no window");
+        QVERIFY2(hear("Shuffled block\\. .*").hasMatch(), "the shuffled block not heard");
+        press("Right");
+        const QRegularExpressionMatch m = hear(QStringLiteral("Move 1 of %1\\. (Row|Column) \\d \\w+\\. Front .+").arg(m_turns));
+        QVERIFY2(m.hasMatch(), "the first move not heard");
+        press("End");
+        QVERIFY2(hear(QStringLiteral("Move %1 of %1\\. .* Solved\\.?").arg(m_turns)).hasMatch(), "the solve not heard");
+        press("Escape");
+        QVERIFY2(focusWindow("Statistics", StatisticsSize), "no statistics after Watch Again");
         press("Escape");
     }
 

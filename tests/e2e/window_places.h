@@ -10,7 +10,8 @@ constexpr QSize WelcomeSize(800, 600);
 constexpr QSize MainSize(792, 573);
 constexpr QSize CongratSize(272, 157);
 constexpr QSize BestTimesSize(325, 347);
-constexpr QSize StatisticsSize(560, 480);
+constexpr QSize StatisticsSize(600, 513);
+constexpr QSize ReplaySize(640, 386);
 
 constexpr tessaro::TwipsRect LoadTheGame{7560, 7560, 1935, 255};
 constexpr tessaro::TwipsRect NewGame{9835, 7680, 1530, 255};
