@@ -175,12 +175,14 @@ void MainWindow::buildControls()
     m_moves->setPalette(captionColours);
     m_moves->hide();
 
-    // Below the result once a game ends: the scramble's code, which the player may copy.
+    // Once a game ends, under the moves and right of the block's top: the scramble's code, which
+    // the player may copy.
     m_scramble = new QLabel(this);
     m_scramble->setObjectName(QStringLiteral("scramble"));
-    place(m_scramble, {5019, 1740, 5871, 270});
+    place(m_scramble, {7950, 1710, 2940, 600});
     m_scramble->setFont(fonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
-    m_scramble->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_scramble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scramble->setWordWrap(true);
     m_scramble->setPalette(captionColours);
     m_scramble->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Selected with the mouse and copied from its menu; the keys stay with the block.

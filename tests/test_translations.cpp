@@ -368,6 +368,10 @@ void TestTranslations::labelsAndBoxesFit()
     }
 
     check(m_codeEntry->dailyCode, m_codeEntry->dailyCode->text());
+    // The line of a finished game's scramble, with a code of the widest letters.
+    auto* scramble = named<QLabel>(&m_game->window, "scramble");
+    for (const char* line : {"Scramble %1", "Retry of scramble %1", "Daily scramble %1"})
+        check(scramble, QCoreApplication::translate("MainWindow", line).arg(QStringLiteral("WWWWWWWW")));
     for (CodeProblem problem : {CodeProblem::empty, CodeProblem::wrongLength, CodeProblem::notInAlphabet, CodeProblem::wrongCheck}) {
         CodeReading reading;
         reading.problem = problem;
