@@ -13,7 +13,6 @@ class BestTimesWindows;
 class BlockCursor;
 class BlockView;
 class CodeEntryWindow;
-class ReplayWindow;
 class CommandButton;
 class CubeInspector;
 class GameSpeech;
@@ -23,6 +22,7 @@ class StatisticsWindow;
 class PictureBox;
 class PictureFolder;
 class QLabel;
+class ReplayWindow;
 class SoundEffects;
 class TextBox;
 class TickSource;
@@ -33,10 +33,10 @@ class TickSource;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // A game on real timers with draws from the system clock.
+    // A game on real timers, each shuffle from a fresh seed.
     explicit MainWindow(QWidget* parent = nullptr);
-    // A game, and the window's own timers, on `ticks`, which must outlive the window; shuffle
-    // draws from `draw`.
+    // A game, and the window's own timers, on `ticks`, which must outlive the window; Start's
+    // shuffles draw from `draw` where one is given (Game).
     MainWindow(TickSource& ticks, tessaro::Game::Draw draw, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -82,7 +82,7 @@ private:
     void connectInput();
     // Every finished timed game goes into the history (main_window_history.cpp).
     void connectHistory();
-    // Below the result once a game ends: its scramble's code, to be played again or shared.
+    // Under the moves once a game ends: its scramble's code, to be played again or shared.
     void showScramble();
 
     // What the game says, shown.

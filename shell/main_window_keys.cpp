@@ -1,5 +1,5 @@
-// The main window's keys: the desktop's usual keys, each a click on its button, and Ctrl+H for
-// the statistics; M for the marks;
+// The main window's keys: the desktop's usual keys, each a click on its button, Ctrl+H for the
+// statistics, Ctrl+K for a code and Ctrl+D for the day's scramble; M for the marks;
 // H for the practice hints; Ctrl+Z and Ctrl+Y to undo and redo in practice; P to pause a timed
 // game; the keys a player plays by ear with; and the twelve turn keys, which the arrow pad takes.
 // The turn keys work wherever the focus is in the window: the buttons and the block let letters

@@ -1,7 +1,9 @@
-// M puts a mark on every face colour of the block and the inspector, and takes them away again.
+// M puts a mark on every face colour of the block, the inspector and a game watched again, and
+// takes them away again.
 #include "shell/main_window.h"
 
 #include "controls/picture_box.h"
+#include "replay/replay_window.h"
 #include "shell/game_speech.h"
 #include "shell/marks_switch.h"
 #include "view/block_view.h"
@@ -28,6 +30,8 @@ void MainWindow::showMarks(bool shown)
         m_pictures->reload(box);
     for (PictureBox* box : m_inspector->boxes())
         m_pictures->reload(box);
+    if (m_replay)
+        m_replay->setMarksShown(shown);
 }
 
 void MainWindow::passMarksKeyOn(QWidget* window)

@@ -14,5 +14,6 @@ void MainWindow::watchAgain(const SolveRecord& game)
     connect(this, &QObject::destroyed, window, [window] { delete window; });
     m_replay = window;
     window->setMarksShown(m_marksShown);
+    passMarksKeyOn(window);
     bringUp(window);
 }

@@ -5,6 +5,8 @@
 
 #include "game/clock_text.h"
 #include "history/history_store.h"
+#include "replay/replay_window.h"
+#include "view/picture_names.h"
 #include "scores/program_wide.h"
 #include "scramble/code_entry.h"
 
@@ -238,6 +240,38 @@ private slots:
         QCOMPARE(games[0].kind, kind);
         if (kind != ScrambleKind::fresh)
             QCOMPARE(games[0].code, scrambleCode(9876543210));
+    }
+
+    // A game watched again from the main window: one window at a time, its block marked or
+    // plain as the main window's is, and M there switches both.
+    void aGameWatchedAgainFollowsTheMarks()
+    {
+        GameWindow g;
+        showWindow(g.window);
+        SolveRecord game;
+        game.code = scrambleCode(31);
+        game.shuffle = scrambleMoves(31);
+        for (TurnCommand move : Solver::solveOptimally(shuffledBlock(game.shuffle)))
+            game.turns.push_back({move, 2});
+        g.window.watchAgain(game);
+        QPointer<ReplayWindow> first = loadedWindow<ReplayWindow>("replay");
+        QVERIFY(first);
+        g.window.watchAgain(game);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        auto* replay = loadedWindow<ReplayWindow>("replay");
+        QVERIFY(QTest::qWaitForWindowExposed(replay));
+        const auto shownMarked = [&] {
+            auto* box = named<PictureBox>(replay, "c11");
+            const std::string plain = box->requestedName().toStdString();
+            return box->pictureName().contains(QString::fromStdString(markedName(plain)).section('.', 0, 0));
+        };
+        QVERIFY(!shownMarked());
+        QTest::keyClick(replay->focusWidget(), Qt::Key_M);
+        QVERIFY(g.window.marksShown());
+        QVERIFY(shownMarked());
+        g.window.toggleMarks();
+        QVERIFY(!shownMarked());
     }
 };
 
