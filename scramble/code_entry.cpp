@@ -124,6 +124,8 @@ void CodeEntryWindow::showEvent(QShowEvent* event)
     //: %1 is the day's code, such as "ZTCHHBJP"; the day is the same for every player, by UTC.
     dailyCode->setText(tr("Today\u2019s scramble: %1").arg(today));
     playdaily->setAccessibleDescription(dailyCode->text());
+    // Shown again after a Cancel: the last refusal is no longer news.
+    codeProblem->hide();
     QWidget::showEvent(event);
 }
 

@@ -43,5 +43,5 @@ private:
     SpokenNotice* m_notice = nullptr;
 };
 
-// The sentence that says why `typed` is no code; empty when it is one.
+// The sentence that says why what was typed is no code; empty when it is one.
 QString codeProblemText(const tessaro::CodeReading& reading);
