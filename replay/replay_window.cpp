@@ -198,15 +198,20 @@ void ReplayWindow::findDistances()
     QPointer<ReplayWindow> self(this);
     QThreadPool::globalInstance()->start([self, blocks = m_replay.blocks] {
         std::vector<int> distances = distancesToSolved(blocks);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, distances = std::move(distances)] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, distances = std::move(distances)]() mutable {
             if (!self)
                 return;
-            self->m_distances = distances;
-            self->m_plot->setDistances(distances);
+            self->m_plot->setDistances(std::move(distances));
             self->showStepWords();
             emit self->distancesKnown();
         });
     });
+}
+
+const std::optional<std::vector<int>>& ReplayWindow::distances() const
+{
+    // The plot holds them.
+    return m_plot->distances();
 }
 
 void ReplayWindow::setMarksShown(bool shown)
@@ -339,9 +344,9 @@ void ReplayWindow::showStep(int step)
 
 QString ReplayWindow::distanceText(int step, bool spoken) const
 {
-    if (!m_distances)
+    if (!distances())
         return {};
-    const int d = (*m_distances)[size_t(step)];
+    const int d = (*distances())[size_t(step)];
     if (spoken)
         return d == 0 ? tr("Solved.") : d == 1 ? tr("1 move to solved.") : tr("%1 moves to solved.").arg(d);
     //: After a step's move: how many moves a shortest solution needs from there.

@@ -36,7 +36,7 @@ public:
     // 1, 2 or 4 times the pace the game was played at.
     int speed() const { return m_speed; }
     // Quarter turns to solved at every step; none until they are worked out.
-    const std::optional<std::vector<int>>& distances() const { return m_distances; }
+    const std::optional<std::vector<int>>& distances() const;
 
     // Shows the marked pictures of the faces, or the plain ones.
     void setMarksShown(bool shown);
@@ -86,7 +86,6 @@ private:
     std::unique_ptr<Ticker> m_ticker;
     // The last wait's ticker, kept until the next: it may still be running the tick that ended it.
     std::unique_ptr<Ticker> m_spentTicker;
-    std::optional<std::vector<int>> m_distances;
     bool m_saidOnShow = false;
 
     PictureFolder* m_pictures = nullptr;
